@@ -1,0 +1,106 @@
+// ragdoll-arena: the game in a window, or a batch run (--headless) for tests and benchmarks.
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/scenes.h"
+#include "platform/app/app.h"
+#include "platform/app/options.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/world.h"
+#include "platform/store/json_file.h"
+#include "platform/store/preferences.h"
+#include "platform/store/save_game.h"
+#include "state/game_manager.h"
+
+namespace {
+
+int ResolveScene(eng::World& world, const std::string& s) {
+    try {
+        std::size_t used = 0;
+        int i = std::stoi(s, &used);
+        if (used == s.size()) return world.SceneName(i).empty() ? -1 : i;
+    } catch (...) {
+    }
+    for (int i = 0; i < 16; ++i)
+        if (world.SceneName(i) == s) return i;
+    return -1;
+}
+
+nlohmann::json BuildReport(eng::World& world) {
+    nlohmann::json r;
+    r["scene"] = world.activeSceneName();
+    r["sceneIndex"] = world.activeSceneIndex();
+    auto* gm = game::GameManager::instance.get();
+    r["mode"] = gm ? nlohmann::json(gm->Mode) : nlohmann::json(nullptr);
+    r["map"] = gm ? nlohmann::json(gm->map) : nlohmann::json(nullptr);
+    r["fighters"] = nlohmann::json::array();
+    r["winner"] = nullptr;
+    r["ticks"] = world.clock.fixedStepCount;
+    r["seconds"] = world.clock.time;
+    r["tiles"] = 0;
+    r["logLines"] = eng::Log::Count();
+    auto errors = nlohmann::json::array();
+    for (auto& l : eng::Log::Lines())
+        if (l.level == eng::LogLevel::Error) errors.push_back(l.text);
+    r["errors"] = errors;
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto opts = eng::ParseRunOptions(argc, argv, error);
+    if (!opts) {
+        std::fprintf(stderr, "ragdoll-arena: %s\n%s", error.c_str(), eng::RunOptionsUsage().c_str());
+        return 2;
+    }
+    if (opts->help) {
+        std::printf("%s", eng::RunOptionsUsage().c_str());
+        return 0;
+    }
+
+    eng::App::SetHeadless(opts->headless);
+    if (opts->dataDir) eng::App::SetPersistentDataPath(*opts->dataDir);
+    eng::Preferences::Open(eng::App::PersistentDataPath());
+    eng::SaveGame::Open(eng::App::PersistentDataPath());
+    eng::Random::Seed(opts->seed.value_or(0x5eed));
+
+    eng::World world;
+    game::RegisterScenes(world);
+
+    int scene = game::kSceneMenu;
+    if (opts->scene) {
+        scene = ResolveScene(world, *opts->scene);
+        if (scene < 0) {
+            std::fprintf(stderr, "ragdoll-arena: no scene '%s'\n", opts->scene->c_str());
+            return 2;
+        }
+    }
+    // The game state comes from the home menu; a run that starts elsewhere creates it first.
+    if (scene != game::kSceneMenu) game::EnsureGameManager(world);
+    world.LoadSceneImmediate(scene);
+    world.Frame(0);
+    for (auto& [field, value] : opts->sets) {
+        auto* gm = game::GameManager::instance.get();
+        if (!gm || !gm->SetField(field, value, error)) {
+            std::fprintf(stderr, "ragdoll-arena: --set %s=%s: %s\n", field.c_str(), value.c_str(),
+                         gm ? error.c_str() : "no game state");
+            return 2;
+        }
+    }
+
+    if (!opts->headless) eng::Log::Warning("The window is not available in this build; running in batch mode");
+    double maxSeconds = opts->maxSeconds.value_or(opts->headless ? 60.0 : 60.0);
+    while (!world.quitRequested && !eng::App::quitRequested() && world.clock.time + 1e-9 < maxSeconds)
+        world.Frame(world.clock.fixedDeltaTime);
+
+    if (opts->report) {
+        if (!eng::WriteFileAtomic(*opts->report, BuildReport(world).dump(2) + "\n")) return 1;
+    }
+    return 0;
+}

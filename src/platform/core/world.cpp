@@ -1,0 +1,703 @@
+#include "platform/core/world.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/core/log.h"
+
+namespace eng {
+
+namespace {
+World* gCurrent = nullptr;
+
+bool TimedLater(const auto& a, const auto& b) {
+    return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+}
+
+std::array<std::string, Layers::kCount>& LayerNames() {
+    static std::array<std::string, Layers::kCount> names = [] {
+        std::array<std::string, Layers::kCount> n{};
+        n[0] = "Default";
+        n[1] = "TransparentFX";
+        n[2] = "Ignore Raycast";
+        n[4] = "Water";
+        n[5] = "UI";
+        return n;
+    }();
+    return names;
+}
+}  // namespace
+
+// ---------------- Time and layers ----------------
+
+float Time::deltaTime() { return gCurrent ? static_cast<float>(gCurrent->clock.deltaTime) : 0.0f; }
+float Time::fixedDeltaTime() { return gCurrent ? static_cast<float>(gCurrent->clock.fixedDeltaTime) : 0.02f; }
+void Time::SetFixedDeltaTime(float s) {
+    if (gCurrent && s > 0) gCurrent->clock.fixedDeltaTime = s;
+}
+float Time::maximumDeltaTime() {
+    return gCurrent ? static_cast<float>(gCurrent->clock.maximumDeltaTime) : 1.0f / 3.0f;
+}
+void Time::SetMaximumDeltaTime(float s) {
+    if (gCurrent && s > 0) gCurrent->clock.maximumDeltaTime = s;
+}
+float Time::timeScale() { return gCurrent ? static_cast<float>(gCurrent->clock.timeScale) : 1.0f; }
+void Time::SetTimeScale(float s) {
+    if (gCurrent) gCurrent->clock.timeScale = std::max(0.0f, s);
+}
+float Time::time() { return gCurrent ? static_cast<float>(gCurrent->clock.time) : 0.0f; }
+float Time::unscaledTime() { return gCurrent ? static_cast<float>(gCurrent->clock.unscaledTime) : 0.0f; }
+float Time::unscaledDeltaTime() {
+    return gCurrent ? static_cast<float>(gCurrent->clock.unscaledDeltaTime) : 0.0f;
+}
+std::uint64_t Time::frameCount() { return gCurrent ? gCurrent->clock.frameCount : 0; }
+
+void Layers::SetName(int layer, std::string name) {
+    if (layer >= 0 && layer < kCount) LayerNames()[static_cast<std::size_t>(layer)] = std::move(name);
+}
+const std::string& Layers::Name(int layer) {
+    static const std::string empty;
+    if (layer < 0 || layer >= kCount) return empty;
+    return LayerNames()[static_cast<std::size_t>(layer)];
+}
+int Layers::NameToLayer(std::string_view name) {
+    if (name.empty()) return -1;
+    for (int i = 0; i < kCount; ++i)
+        if (LayerNames()[static_cast<std::size_t>(i)] == name) return i;
+    return -1;
+}
+std::uint32_t Layers::GetMask(std::initializer_list<std::string_view> names) {
+    std::uint32_t m = 0;
+    for (auto n : names) {
+        int l = NameToLayer(n);
+        if (l >= 0) m |= 1u << l;
+    }
+    return m;
+}
+
+// ---------------- World ----------------
+
+World::World() { gCurrent = this; }
+
+World::~World() {
+    tearingDown_ = true;
+    for (auto& r : routines_)
+        if (r.handle) r.handle.destroy();
+    for (auto& r : newRoutines_)
+        if (r.handle) r.handle.destroy();
+    routines_.clear();
+    newRoutines_.clear();
+    timed_.clear();
+    // Children first is not needed: objects are owned flat and hold no ownership of each other.
+    objects_.clear();
+    systems_.clear();
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+World* World::Current() { return gCurrent; }
+void World::MakeCurrent() { gCurrent = this; }
+
+GameObject* World::CreateObject(std::string name, GameObject* parent) {
+    auto obj = std::make_unique<GameObject>(this, std::move(name));
+    GameObject* raw = obj.get();
+    raw->worldIndex_ = objects_.size();
+    objects_.push_back(std::move(obj));
+    if (parent) raw->transform_.SetParent(&parent->transform_, false);
+    unborn_.push_back(raw);
+    return raw;
+}
+
+void World::DontDestroyOnLoad(GameObject* obj) {
+    if (obj) obj->transform_.root()->gameObject()->persistent_ = true;
+}
+
+void World::Destroy(GameObject* obj, float delaySeconds) {
+    if (!obj || obj->pendingDestroy_) return;
+    if (delaySeconds > 0) {
+        delayedDestroy_.push_back({clock.time + delaySeconds, Ref<GameObject>(obj)});
+        return;
+    }
+    toDestroy_.push_back(obj);
+    // The object and its children stop receiving callbacks and are no longer found.
+    std::vector<GameObject*> stack{obj};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->pendingDestroy_ = true;
+        for (auto* c : o->transform_.children_) stack.push_back(c->owner_);
+    }
+}
+
+void World::Destroy(Component* c) {
+    if (!c || !c->owner_) return;
+    GameObject* o = c->owner_;
+    auto& v = o->components_;
+    auto it = std::find_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; });
+    if (it == v.end()) return;
+    if (c->enableCalled_) {
+        c->enableCalled_ = false;
+        c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+    StopRoutinesOf(c);
+    // Component lists are walked by index during callbacks: erase is safe at this point only
+    // because callers iterate with bounds checks (see ForEachLiveComponent).
+    auto pos = std::find_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; });
+    if (pos != v.end()) v.erase(pos);
+    toStart_.erase(std::remove(toStart_.begin(), toStart_.end(), c), toStart_.end());
+}
+
+GameObject* World::Find(std::string_view name) const {
+    auto slash = name.find('/');
+    std::string_view head = name.substr(0, slash);
+    for (auto& o : objects_) {
+        if (!o || o->pendingDestroy_ || o->name_ != head) continue;
+        if (slash == std::string_view::npos) return o.get();
+        if (o->transform_.parent_) continue;
+        if (auto* t = o->transform_.Find(name.substr(slash + 1))) return t->owner_;
+    }
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    for (auto& o : objects_)
+        if (o && !o->pendingDestroy_ && o->tag_ == tag && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (o && !o->pendingDestroy_ && o->tag_ == tag && o->activeInHierarchy()) out.push_back(o.get());
+    return out;
+}
+
+std::size_t World::ObjectCount() const {
+    std::size_t n = 0;
+    for (auto& o : objects_)
+        if (o && !o->pendingDestroy_) ++n;
+    return n;
+}
+
+// ---------------- Creation and activation ----------------
+
+void World::BeginBuild() { ++buildDepth_; }
+
+void World::EndBuild() {
+    if (--buildDepth_ == 0) BearPending();
+}
+
+void World::BearPending() {
+    // Creation calls may create more objects: keep going until none is left.
+    while (!unborn_.empty()) {
+        std::vector<GameObject*> batch;
+        batch.swap(unborn_);
+        for (auto* o : batch) o->born_ = true;
+        for (auto* o : batch)
+            if (!o->pendingDestroy_ && o->activeInHierarchy()) Bear(o);
+    }
+}
+
+void World::Bear(GameObject* obj) {
+    // Awake then OnEnable for each component, as an object switched on for the first time.
+    for (std::size_t i = 0; i < obj->components_.size(); ++i) {
+        Component* c = obj->components_[i].get();
+        if (c->awoken_) continue;
+        c->awoken_ = true;
+        c->Awake();
+        if (obj->pendingDestroy_ || !obj->activeInHierarchy()) return;
+        if (c->enabled_ && !c->enableCalled_) EnableComponent(c);
+    }
+    NotifyActive(*obj, true);
+}
+
+void World::EnableComponent(Component* c) {
+    if (c->enableCalled_) return;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+    }
+    c->enableCalled_ = true;
+    c->OnEnable();
+    if (!c->started_) toStart_.push_back(c);
+}
+
+void World::DisableComponent(Component* c) {
+    if (!c->enableCalled_) return;
+    c->enableCalled_ = false;
+    if (!tearingDown_) c->OnDisable();
+}
+
+void World::ActivateTree(GameObject* obj) {
+    if (!obj->born_ || obj->pendingDestroy_ || !obj->activeSelf_) return;
+    for (std::size_t i = 0; i < obj->components_.size(); ++i) {
+        Component* c = obj->components_[i].get();
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+        }
+        if (!obj->activeInHierarchy()) return;
+        if (c->enabled_) EnableComponent(c);
+    }
+    NotifyActive(*obj, true);
+    auto kids = obj->transform_.children_;
+    for (auto* ch : kids) ActivateTree(ch->owner_);
+}
+
+void World::DeactivateTree(GameObject* obj) {
+    if (!obj->born_) return;
+    auto kids = obj->transform_.children_;
+    for (auto* ch : kids)
+        if (ch->owner_->activeSelf_) DeactivateTree(ch->owner_);
+    for (std::size_t i = 0; i < obj->components_.size(); ++i) {
+        Component* c = obj->components_[i].get();
+        DisableComponent(c);
+        StopRoutinesOf(c);
+    }
+    NotifyActive(*obj, false);
+}
+
+void World::NotifyActive(GameObject& obj, bool active) {
+    for (auto& s : systems_) s->ObjectActiveChanged(obj, active);
+}
+
+void World::NotifyLayer(GameObject& obj) {
+    for (auto& s : systems_) s->ObjectLayerChanged(obj);
+}
+
+void World::RunStarts() {
+    // Start may enable further components: run until the list is empty.
+    while (!toStart_.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(toStart_);
+        for (auto* c : batch) {
+            Ref<Component> alive(c);
+            if (!alive || c->started_ || !c->enableCalled_ || c->owner_->pendingDestroy_) continue;
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+template <class F>
+void World::ForEachLiveComponent(F&& f) {
+    // New objects appended during the walk are reached next time; destroyed ones are skipped.
+    std::size_t n = objects_.size();
+    for (std::size_t i = 0; i < n && i < objects_.size(); ++i) {
+        GameObject* o = objects_[i].get();
+        if (!o || o->pendingDestroy_ || !o->born_ || !o->activeInHierarchy()) continue;
+        for (std::size_t k = 0; k < o->components_.size(); ++k) {
+            Component* c = o->components_[k].get();
+            if (!c->started_ || !c->enableCalled_) continue;
+            f(c);
+            if (o->pendingDestroy_ || !o->activeSelf_) break;
+        }
+    }
+}
+
+// ---------------- Destruction ----------------
+
+void World::FlushDestroyed() {
+    if (!delayedDestroy_.empty()) {
+        auto due = std::stable_partition(delayedDestroy_.begin(), delayedDestroy_.end(),
+                                         [&](auto& d) { return d.first > clock.time; });
+        std::vector<Ref<GameObject>> now;
+        for (auto it = due; it != delayedDestroy_.end(); ++it) now.push_back(it->second);
+        delayedDestroy_.erase(due, delayedDestroy_.end());
+        for (auto& r : now)
+            if (r) Destroy(r.get());
+    }
+    while (!toDestroy_.empty()) {
+        std::vector<Ref<GameObject>> batch;
+        for (auto* o : toDestroy_) batch.emplace_back(o);
+        toDestroy_.clear();
+        for (auto& r : batch)
+            if (r) DestroyNow(r.get(), true);
+    }
+}
+
+void World::DestroyNow(GameObject* obj, bool callbacks) {
+    // Children go first, then the object itself.
+    auto kids = obj->transform_.children_;
+    for (auto* ch : kids) DestroyNow(ch->owner_, callbacks);
+    if (callbacks) {
+        for (std::size_t i = 0; i < obj->components_.size(); ++i) {
+            Component* c = obj->components_[i].get();
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                c->OnDisable();
+            }
+            if (c->awoken_) c->OnDestroy();
+        }
+    }
+    for (auto& c : obj->components_) StopRoutinesOf(c.get());
+    if (obj->born_ && obj->activeInHierarchy() && !tearingDown_) NotifyActive(*obj, false);
+    if (auto* p = obj->transform_.parent_) {
+        auto& sib = p->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), &obj->transform_), sib.end());
+        obj->transform_.parent_ = nullptr;
+    }
+    for (auto* ch : obj->transform_.children_) ch->parent_ = nullptr;
+    obj->transform_.children_.clear();
+    toStart_.erase(std::remove_if(toStart_.begin(), toStart_.end(),
+                                  [obj](Component* c) { return c->owner_ == obj; }),
+                   toStart_.end());
+    unborn_.erase(std::remove(unborn_.begin(), unborn_.end(), obj), unborn_.end());
+    std::size_t idx = obj->worldIndex_;
+    if (idx < objects_.size() && objects_[idx].get() == obj) objects_[idx].reset();
+}
+
+// ---------------- Delayed calls and routines ----------------
+
+void World::AddTimed(Timed t) {
+    t.seq = timedSeq_++;
+    timed_.push_back(std::move(t));
+    std::push_heap(timed_.begin(), timed_.end(), [](auto& a, auto& b) { return TimedLater(a, b); });
+}
+
+void World::RunTimedUpTo(double t) {
+    auto cmp = [](auto& a, auto& b) { return TimedLater(a, b); };
+    for (;;) {
+        // Routines and calls share one order by due time.
+        double routineDue = 1e300;
+        for (auto& r : routines_)
+            if (!r.done && r.handle && r.handle.promise().wait.kind == WaitKind::Seconds)
+                routineDue = std::min(routineDue, r.due);
+        double callDue = timed_.empty() ? 1e300 : timed_.front().due;
+        double next = std::min(routineDue, callDue);
+        if (next > t) break;
+        if (callDue <= routineDue) {
+            std::pop_heap(timed_.begin(), timed_.end(), cmp);
+            Timed item = std::move(timed_.back());
+            timed_.pop_back();
+            if (item.cancelled) continue;
+            Component* target = item.target.get();
+            if (item.hasTarget && !target) continue;
+            if (target && target->owner_->pendingDestroy_) continue;
+            if (item.repeat > 0) {
+                Timed again = item;
+                again.due = item.due + item.repeat;
+                AddTimed(std::move(again));
+            }
+            if (item.fn) {
+                item.fn();
+            } else if (target && !target->CallMethod(item.name)) {
+                Log::Warning("Trying to Invoke method: " + target->name() + "." + item.name +
+                             " couldn't be called.");
+                for (auto& x : timed_)
+                    if (x.target.get() == target && x.name == item.name) x.cancelled = true;
+            }
+        } else {
+            runningRoutines_ = true;
+            for (auto& r : routines_) {
+                if (r.done || !r.handle || r.handle.promise().wait.kind != WaitKind::Seconds) continue;
+                if (r.due > next) continue;
+                ResumeRoutine(r);
+                break;
+            }
+            runningRoutines_ = false;
+            CompactRoutines();
+        }
+    }
+}
+
+void World::ScheduleRoutine(RoutineSlot& r) {
+    const WaitRequest& w = r.handle.promise().wait;
+    switch (w.kind) {
+        case WaitKind::Seconds:
+            if (w.amount <= 0) {
+                // A zero wait resumes next frame, so a waiting loop cannot spin within one flush.
+                r.handle.promise().wait = {WaitKind::Frames, 1};
+                r.frame = clock.frameCount + 1;
+            } else {
+                r.due = clock.time + w.amount;
+            }
+            break;
+        case WaitKind::RealSeconds: r.due = clock.unscaledTime + w.amount; break;
+        case WaitKind::Frames: r.frame = clock.frameCount + static_cast<std::uint64_t>(std::max(1.0, w.amount)); break;
+        default: break;
+    }
+}
+
+void World::ResumeRoutine(RoutineSlot& r) {
+    Component* owner = r.owner.get();
+    if (!owner || owner->owner_->pendingDestroy_ || !r.handle) {
+        r.done = true;
+        return;
+    }
+    r.handle.promise().wait = {};
+    r.handle.resume();
+    if (r.handle.done()) {
+        r.handle.destroy();
+        r.handle = {};
+        r.done = true;
+        return;
+    }
+    ScheduleRoutine(r);
+}
+
+void World::ResumeRoutinesOfKind(WaitKind kind) {
+    runningRoutines_ = true;
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        RoutineSlot& r = routines_[i];
+        if (r.done || !r.handle) continue;
+        const WaitRequest& w = r.handle.promise().wait;
+        bool ready = false;
+        if (w.kind != kind) continue;
+        if (kind == WaitKind::Frames) ready = clock.frameCount >= r.frame;
+        else if (kind == WaitKind::RealSeconds) ready = clock.unscaledTime >= r.due;
+        else ready = true;
+        if (ready) ResumeRoutine(r);
+    }
+    runningRoutines_ = false;
+    CompactRoutines();
+}
+
+void World::StopRoutinesOf(const Component* c) {
+    for (auto* list : {&routines_, &newRoutines_})
+        for (auto& r : *list)
+            if (!r.done && r.owner.get() == c) {
+                r.done = true;
+                // A routine cannot destroy its own frame while it runs; running ones end on resume.
+                if (r.handle && r.handle.done()) r.handle.destroy(), r.handle = {};
+                else if (r.handle && !runningRoutines_) r.handle.destroy(), r.handle = {};
+            }
+    if (!runningRoutines_) CompactRoutines();
+}
+
+void World::CompactRoutines() {
+    if (runningRoutines_) return;
+    for (auto& r : routines_)
+        if (r.done && r.handle) {
+            r.handle.destroy();
+            r.handle = {};
+        }
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& r) { return r.done; }),
+                    routines_.end());
+    for (auto& r : newRoutines_)
+        if (!r.done) routines_.push_back(r);
+        else if (r.handle) r.handle.destroy();
+    newRoutines_.clear();
+}
+
+// ---------------- Templates ----------------
+
+void World::RegisterTemplate(std::string name, TemplateBuilder builder) {
+    templates_[std::move(name)] = std::move(builder);
+}
+
+bool World::HasTemplate(std::string_view name) const { return templates_.count(std::string(name)) > 0; }
+
+GameObject* World::Instantiate(std::string_view templateName, GameObject* parent) {
+    auto it = templates_.find(std::string(templateName));
+    if (it == templates_.end()) {
+        Log::Warning("No object template named \"" + std::string(templateName) + "\"");
+        return nullptr;
+    }
+    if (tearingDown_) return nullptr;
+    BeginBuild();
+    GameObject* obj = it->second(*this);
+    if (obj && parent) obj->transform_.SetParent(&parent->transform_, false);
+    EndBuild();
+    return obj;
+}
+
+GameObject* World::Instantiate(std::string_view templateName, Vec3 position, float rotation,
+                               GameObject* parent) {
+    auto it = templates_.find(std::string(templateName));
+    if (it == templates_.end()) {
+        Log::Warning("No object template named \"" + std::string(templateName) + "\"");
+        return nullptr;
+    }
+    if (tearingDown_) return nullptr;
+    BeginBuild();
+    GameObject* obj = it->second(*this);
+    if (obj) {
+        if (parent) obj->transform_.SetParent(&parent->transform_, false);
+        obj->transform_.SetPosition(position);
+        obj->transform_.SetRotation(rotation);
+    }
+    EndBuild();
+    return obj;
+}
+
+GameObject* World::CloneTree(GameObject* original, GameObject* parent) {
+    GameObject* copy = CreateObject(original->name_ + "(Clone)", parent);
+    copy->tag_ = original->tag_;
+    copy->layer_ = original->layer_;
+    copy->activeSelf_ = original->activeSelf_;
+    copy->transform_.localPosition_ = original->transform_.localPosition_;
+    copy->transform_.localRotation_ = original->transform_.localRotation_;
+    copy->transform_.localScale_ = original->transform_.localScale_;
+    for (auto& c : original->components_) {
+        auto cl = c->Clone();
+        if (!cl) {
+            Log::Warning("Clone: a component of '" + original->name_ + "' cannot be copied");
+            continue;
+        }
+        cl->owner_ = copy;
+        cl->awoken_ = cl->started_ = cl->enableCalled_ = false;
+        copy->components_.push_back(std::move(cl));
+    }
+    for (auto* ch : original->transform_.children_) {
+        GameObject* kid = CloneTree(ch->owner_, copy);
+        kid->name_ = ch->owner_->name_;
+    }
+    return copy;
+}
+
+GameObject* World::Instantiate(GameObject* original, GameObject* parent) {
+    if (!original || tearingDown_) return nullptr;
+    BeginBuild();
+    GameObject* copy = CloneTree(original, nullptr);
+    if (parent) copy->transform_.SetParent(&parent->transform_, false);
+    EndBuild();
+    return copy;
+}
+
+// ---------------- Scenes ----------------
+
+void World::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
+    for (auto& s : scenes_)
+        if (s.index == buildIndex) {
+            s.name = std::move(name);
+            s.builder = std::move(builder);
+            return;
+        }
+    scenes_.push_back({buildIndex, std::move(name), std::move(builder)});
+}
+
+int World::SceneCount() const { return static_cast<int>(scenes_.size()); }
+
+std::string World::SceneName(int buildIndex) const {
+    for (auto& s : scenes_)
+        if (s.index == buildIndex) return s.name;
+    return {};
+}
+
+bool World::LoadScene(int buildIndex) {
+    for (auto& s : scenes_)
+        if (s.index == buildIndex) {
+            pendingScene_ = buildIndex;
+            return true;
+        }
+    Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded");
+    return false;
+}
+
+bool World::LoadScene(std::string_view name) {
+    for (auto& s : scenes_)
+        if (s.name == name) {
+            pendingScene_ = s.index;
+            return true;
+        }
+    Log::Error("Scene '" + std::string(name) + "' couldn't be loaded");
+    return false;
+}
+
+bool World::LoadSceneImmediate(int buildIndex) {
+    if (!LoadScene(buildIndex)) return false;
+    pendingScene_ = -1;
+    DoLoadScene(buildIndex);
+    return true;
+}
+
+void World::ClearSceneObjects() {
+    for (auto& s : systems_) s->BeforeSceneUnload(*this);
+    tearingDown_ = true;
+    for (auto& o : objects_) {
+        if (!o) continue;
+        GameObject* root = o->transform_.root()->owner_;
+        if (root->persistent_) continue;
+        o->pendingDestroy_ = true;
+    }
+    // Routines and calls of the objects that go end with them.
+    for (auto& r : routines_)
+        if (r.owner && r.owner->owner_->pendingDestroy_) r.done = true;
+    CompactRoutines();
+    // No switch-off callbacks during teardown; engine components clean up in their destructors.
+    for (auto& o : objects_)
+        if (o && o->pendingDestroy_) DestroyNow(o.get(), false);
+    toDestroy_.clear();
+    delayedDestroy_.clear();
+    tearingDown_ = false;
+    // Compact the object table.
+    objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+    for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldIndex_ = i;
+    timed_.erase(std::remove_if(timed_.begin(), timed_.end(), [](auto& t) { return t.hasTarget && !t.target; }),
+                 timed_.end());
+    std::make_heap(timed_.begin(), timed_.end(), [](auto& a, auto& b) { return TimedLater(a, b); });
+}
+
+void World::DoLoadScene(int index) {
+    const SceneEntry* entry = nullptr;
+    for (auto& s : scenes_)
+        if (s.index == index) entry = &s;
+    if (!entry) return;
+    ClearSceneObjects();
+    sceneIndex_ = entry->index;
+    sceneName_ = entry->name;
+    ++sceneLoads_;
+    SceneBuilder builder = entry->builder;  // a builder may register scenes
+    BeginBuild();
+    if (builder) builder(*this);
+    EndBuild();
+}
+
+// ---------------- Frame ----------------
+
+void World::Frame(double realDt) {
+    MakeCurrent();
+    realDt = std::max(0.0, realDt);
+    clock.unscaledDeltaTime = realDt;
+    clock.unscaledTime += realDt;
+    double dt = std::min(realDt, clock.maximumDeltaTime) * clock.timeScale;
+    double target = clock.time + dt;
+
+    ++clock.frameCount;
+    BearPending();
+    RunStarts();
+
+    // Physics steps that fall within this frame. A tiny tolerance keeps 0.02 s frames at one
+    // step each despite rounding.
+    const double fixedDt = clock.fixedDeltaTime;
+    while (clock.timeScale > 0 && clock.fixedTime + fixedDt <= target + 1e-9) {
+        clock.fixedTime += fixedDt;
+        clock.time = clock.fixedTime;
+        clock.deltaTime = fixedDt;
+        clock.inFixedStep = true;
+        RunTimedUpTo(clock.fixedTime);
+        BearPending();
+        RunStarts();
+        ForEachLiveComponent([](Component* c) { c->FixedUpdate(); });
+        for (auto& s : systems_) s->FixedStep(*this, static_cast<float>(fixedDt));
+        ResumeRoutinesOfKind(WaitKind::FixedStep);
+        ++clock.fixedStepCount;
+        clock.inFixedStep = false;
+        BearPending();
+    }
+
+    clock.time = target;
+    clock.deltaTime = dt;
+    RunTimedUpTo(clock.time);
+    BearPending();
+    RunStarts();
+    ForEachLiveComponent([](Component* c) { c->Update(); });
+    ResumeRoutinesOfKind(WaitKind::Frames);
+    ResumeRoutinesOfKind(WaitKind::RealSeconds);
+    ForEachLiveComponent([](Component* c) { c->LateUpdate(); });
+    for (auto& s : systems_) s->LateFrame(*this);
+    ResumeRoutinesOfKind(WaitKind::EndOfFrame);
+    FlushDestroyed();
+    if (pendingScene_ >= 0) {
+        int s = pendingScene_;
+        pendingScene_ = -1;
+        DoLoadScene(s);
+    }
+}
+
+void World::RunFixedFrames(int frames) {
+    for (int i = 0; i < frames && !quitRequested; ++i) Frame(clock.fixedDeltaTime);
+}
+
+}  // namespace eng

@@ -1,0 +1,344 @@
+#include "state/game_manager.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/app/app.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/store/preferences.h"
+#include "platform/store/save_game.h"
+
+namespace game {
+
+using eng::Log;
+using eng::Preferences;
+using eng::SaveGame;
+
+eng::Ref<GameManager> GameManager::instance;
+
+namespace {
+const char* const kSlotLetters[4] = {"B", "R", "G", "P"};
+
+// Stored arrays of four whose entries lie in [lo, hi]; anything else is the default.
+std::array<int, 4> LoadSlotArray(const char* key, const std::array<int, 4>& def, int lo, int hi) {
+    std::vector<int> v = SaveGame::LoadInts(key, std::vector<int>(def.begin(), def.end()));
+    if (v.size() != 4) {
+        Log::Warning(std::string("Stored \"") + key + "\" has " + std::to_string(v.size()) +
+                     " entries instead of 4: default used");
+        return def;
+    }
+    std::array<int, 4> out{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (v[i] < lo || v[i] > hi) {
+            Log::Warning(std::string("Stored \"") + key + "\" entry " + std::to_string(v[i]) +
+                         " is outside " + std::to_string(lo) + ".." + std::to_string(hi) + ": default used");
+            out[i] = def[i];
+        } else {
+            out[i] = v[i];
+        }
+    }
+    return out;
+}
+
+std::string LoadColor(const char* key, const char* def) {
+    std::string c = Preferences::GetString(key, def);
+    if (c.size() != 11) {
+        Log::Warning(std::string("Stored \"") + key + "\" is not 11 characters: default used");
+        return def;
+    }
+    return c;
+}
+}  // namespace
+
+int GameManager::PackRules(bool bulletColWall, bool damage, bool energyShield, bool gravity) {
+    return (bulletColWall ? 8 : 0) + (damage ? 4 : 0) + (energyShield ? 2 : 0) + (gravity ? 1 : 0);
+}
+
+void GameManager::UnpackRules(int value) {
+    bulletColWall = value >= 8;
+    if (bulletColWall) value -= 8;
+    Damage = value >= 4;
+    if (Damage) value -= 4;
+    EnergyShield = value >= 2;
+    if (EnergyShield) value -= 2;
+    Gravity = value >= 1;
+}
+
+int& GameManager::WeaponOf(int slot) {
+    switch (slot) {
+        case 1: return weaponR;
+        case 2: return weaponG;
+        case 3: return weaponP;
+        default: return weaponB;
+    }
+}
+int& GameManager::AccessoryOf(int slot) {
+    switch (slot) {
+        case 1: return AccesorieR;
+        case 2: return AccesorieG;
+        case 3: return AccesorieP;
+        default: return AccesorieB;
+    }
+}
+int& GameManager::OutlineOf(int slot) {
+    switch (slot) {
+        case 1: return Outline2;
+        case 2: return Outline3;
+        case 3: return Outline4;
+        default: return Outline1;
+    }
+}
+std::string& GameManager::ColorOf(int slot) {
+    switch (slot) {
+        case 1: return color2;
+        case 2: return color3;
+        case 3: return color4;
+        default: return color1;
+    }
+}
+
+void GameManager::Awake() {
+    Log::Info(std::string("instance = ") + (instance ? "False" : "True"));
+    if (!instance) {
+        world().DontDestroyOnLoad(gameObject());
+        Log::Info("AffichageGdp");
+        AffichageGdp();
+        GetParam();
+        if (Preferences::HasKey("value")) {
+            Log::Info("Old Player");
+            if (Preferences::HasKey("Upd")) {
+                Log::Info("Already Updated");
+            } else {
+                Log::Info("Adapt New Update");
+                fupd = true;
+                Preferences::SetInt("Upd", 0);
+                Preferences::Save();
+            }
+        } else {
+            Log::Info("New Player");
+        }
+        nombreParty = Preferences::GetInt("value", 0);
+        instance = this;
+    } else if (instance.get() != this) {
+        Log::Info("Destroy");
+        world().Destroy(gameObject());
+    }
+}
+
+void GameManager::GetParam() {
+    Param = Preferences::GetInt("param", defaults::kParam);
+    damageMult = Preferences::GetFloat("damageMult", defaults::kDamageMult);
+    if (!(damageMult >= 0)) {
+        Log::Warning("Stored \"damageMult\" is negative: default used");
+        damageMult = defaults::kDamageMult;
+    }
+    jumpTime = Preferences::GetFloat("jumpTime", defaults::kJumpTime);
+    if (!(jumpTime > 0)) {
+        Log::Warning("Stored \"jumpTime\" is not positive: default used");
+        jumpTime = defaults::kJumpTime;
+    }
+    jumpForce = Preferences::GetFloat("jumpForce", defaults::kJumpForce);
+    VolumeMusic = Preferences::GetFloat("music", defaults::kMusic);
+    VolumeSoundEffect = Preferences::GetFloat("se", defaults::kSoundEffect);
+    for (int s = 0; s < 4; ++s) {
+        std::string n = std::to_string(s + 1);
+        ColorOf(s) = LoadColor(("color" + n).c_str(), defaults::kColors[s]);
+        WeaponOf(s) = Preferences::GetInt(std::string("weapon") + kSlotLetters[s], 0);
+        AccessoryOf(s) = Preferences::GetInt(std::string("skin") + kSlotLetters[s], 1);
+        OutlineOf(s) = Preferences::GetInt(std::string("out") + kSlotLetters[s], 1);
+    }
+    Mode = Preferences::GetInt("mode", 0);
+    coins = Preferences::GetInt("coin", 0);
+    exp = Preferences::GetInt("exp", 0);
+    TypePl = LoadSlotArray("type", defaults::kType, -1, 3);
+    TeamPl = LoadSlotArray("team", defaults::kTeam, 0, 3);
+    Log::Info(color1);
+    Log::Info("GET PARAM");
+    UnpackRules(Param);
+}
+
+void GameManager::SaveParam() {
+    Param = PackRules(bulletColWall, Damage, EnergyShield, Gravity);
+    Preferences::SetInt("param", Param);
+    Preferences::SetFloat("damageMult", damageMult);
+    Preferences::SetFloat("jumpTime", jumpTime);
+    Preferences::SetFloat("jumpForce", jumpForce);
+    Preferences::SetFloat("music", VolumeMusic);
+    Preferences::SetFloat("se", VolumeSoundEffect);
+    for (int s = 0; s < 4; ++s) {
+        Preferences::SetString("color" + std::to_string(s + 1), ColorOf(s));
+        Preferences::SetInt(std::string("weapon") + kSlotLetters[s], WeaponOf(s));
+        Preferences::SetInt(std::string("skin") + kSlotLetters[s], AccessoryOf(s));
+        Preferences::SetInt(std::string("out") + kSlotLetters[s], OutlineOf(s));
+    }
+    Preferences::SetInt("mode", Mode);
+    SaveGame::SaveInts("type", std::vector<int>(TypePl.begin(), TypePl.end()));
+    SaveGame::SaveInts("team", std::vector<int>(TeamPl.begin(), TeamPl.end()));
+    Preferences::Save();
+}
+
+bool GameManager::IsConsentLanguage(std::string_view language) {
+    static const char* const kLanguages[] = {
+        "French",     "Italian",    "Greek",    "Dutch",     "Danish",    "Finnish",  "Bulgarian", "Catalan",
+        "Estonian",   "German",     "Hungarian", "Latvian",  "Lithuanian", "Polish",  "Portuguese", "Romanian",
+        "Slovak",     "Slovenian",  "Spanish",  "Swedish",   "SerboCroatian", "Czech"};
+    for (const char* l : kLanguages)
+        if (language == l) return true;
+    return false;
+}
+
+void GameManager::AffichageGdp() {
+    if (IsConsentLanguage(eng::App::SystemLanguage())) IsEuropean = true;
+    if (!IsEuropean) {
+        ActiveAd = true;
+        activateAd();
+        return;
+    }
+    if (Preferences::GetInt("Eu", 0) == 0) {
+        // The consent panel of the home menu ("Gdp") asks first; its answer starts the ads.
+        if (auto* panel = world().Find("Gdp")) panel->SetActive(true);
+    } else {
+        ActiveAd = true;
+        activateAd();
+    }
+}
+
+void GameManager::activateAd() {
+    if (!ActiveAd) return;
+    ActiveAd = false;
+    for (auto* c : world().FindObjectsOfType<eng::Component>(true))
+        if (auto* glue = dynamic_cast<AdNetworkStarter*>(c)) {
+            glue->InitAd();
+            return;
+        }
+}
+
+void GameManager::DesactiveGdpr() {
+    if (auto* panel = world().Find("Gdp")) panel->SetActive(false);
+}
+
+void GameManager::desactivateSkin() {
+    if (!Survival || world().activeSceneName() != "duel") return;
+    if (auto* obj = world().Find("SkinSuccess")) {
+        // The object's drawing components are its renderers; switching them off hides the sprite.
+        for (auto& c : obj->components()) c->SetEnabled(false);
+    }
+}
+
+bool GameManager::CallMethod(std::string_view method) {
+    return eng::Dispatch(this, method,
+                         {{"GetParam", &GameManager::GetParam},
+                          {"SaveParam", &GameManager::SaveParam},
+                          {"AffichageGdp", &GameManager::AffichageGdp},
+                          {"activateAd", &GameManager::activateAd},
+                          {"DesactiveGdpr", &GameManager::DesactiveGdpr},
+                          {"desactivateSkin", &GameManager::desactivateSkin}});
+}
+
+// ---------------- --set FIELD=VALUE ----------------
+
+namespace {
+bool ParseInt(std::string_view v, int& out) {
+    auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+    return ec == std::errc() && p == v.data() + v.size();
+}
+bool ParseFloat(std::string_view v, float& out) {
+    try {
+        std::size_t used = 0;
+        std::string s(v);
+        out = std::stof(s, &used);
+        return used == s.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+bool ParseBool(std::string_view v, bool& out) {
+    if (v == "1" || v == "true" || v == "True") return out = true, true;
+    if (v == "0" || v == "false" || v == "False") return out = false, true;
+    return false;
+}
+// "1,0,-1,-1" into four integers.
+bool ParseArray4(std::string_view v, std::array<int, 4>& out) {
+    std::array<int, 4> tmp{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto comma = v.find(',');
+        std::string_view part = v.substr(0, comma);
+        if (!ParseInt(part, tmp[i])) return false;
+        if (i < 3) {
+            if (comma == std::string_view::npos) return false;
+            v = v.substr(comma + 1);
+        } else if (comma != std::string_view::npos) {
+            return false;
+        }
+    }
+    out = tmp;
+    return true;
+}
+}  // namespace
+
+bool GameManager::SetField(std::string_view field, std::string_view value, std::string& error) {
+    std::unordered_map<std::string_view, int*> ints = {
+        {"exp", &exp},          {"level", &level},         {"coins", &coins},       {"nombreParty", &nombreParty},
+        {"Outline1", &Outline1}, {"Outline2", &Outline2},  {"Outline3", &Outline3}, {"Outline4", &Outline4},
+        {"player1Skin", &player1Skin}, {"player2Skin", &player2Skin}, {"player3Skin", &player3Skin},
+        {"player4Skin", &player4Skin}, {"weaponB", &weaponB}, {"weaponR", &weaponR}, {"weaponG", &weaponG},
+        {"weaponP", &weaponP},   {"AccesorieB", &AccesorieB}, {"AccesorieR", &AccesorieR},
+        {"AccesorieG", &AccesorieG}, {"AccesorieP", &AccesorieP}, {"Mode", &Mode}, {"mode", &Mode},
+        {"map", &map},          {"mapSurvival", &mapSurvival}, {"Param", &Param}};
+    std::unordered_map<std::string_view, float*> floats = {{"VolumeMusic", &VolumeMusic},
+                                                           {"VolumeSoundEffect", &VolumeSoundEffect},
+                                                           {"damageMult", &damageMult},
+                                                           {"jumpTime", &jumpTime},
+                                                           {"jumpForce", &jumpForce}};
+    std::unordered_map<std::string_view, bool*> bools = {
+        {"Survival", &Survival},   {"HealthBar", &HealthBar}, {"TwoPlayerSurvival", &TwoPlayerSurvival},
+        {"LeftUser", &LeftUser},   {"RandomSameWeapon", &RandomSameWeapon}, {"IsEuropean", &IsEuropean},
+        {"ActiveAd", &ActiveAd},   {"BlueVerrou", &BlueVerrou}, {"EnergyShield", &EnergyShield},
+        {"Damage", &Damage},       {"Gravity", &Gravity},     {"bulletColWall", &bulletColWall},
+        {"fupd", &fupd}};
+    std::unordered_map<std::string_view, std::string*> strings = {
+        {"color1", &color1}, {"color2", &color2}, {"color3", &color3}, {"color4", &color4}};
+    std::unordered_map<std::string_view, std::array<int, 4>*> arrays = {
+        {"TeamPl", &TeamPl}, {"TypePl", &TypePl}, {"VictoryPl", &VictoryPl}};
+
+    std::string what(field);
+    if (auto it = ints.find(field); it != ints.end()) {
+        if (ParseInt(value, *it->second)) {
+            if (field == "Param") UnpackRules(Param);
+            return true;
+        }
+        error = what + " needs an integer";
+        return false;
+    }
+    if (auto it = floats.find(field); it != floats.end()) {
+        if (ParseFloat(value, *it->second)) return true;
+        error = what + " needs a number";
+        return false;
+    }
+    if (auto it = bools.find(field); it != bools.end()) {
+        if (ParseBool(value, *it->second)) return true;
+        error = what + " needs 0/1 or true/false";
+        return false;
+    }
+    if (auto it = strings.find(field); it != strings.end()) {
+        if (value.size() != 11) {
+            error = what + " needs an 11-character colour code";
+            return false;
+        }
+        *it->second = std::string(value);
+        return true;
+    }
+    if (auto it = arrays.find(field); it != arrays.end()) {
+        if (ParseArray4(value, *it->second)) return true;
+        error = what + " needs four integers separated by commas";
+        return false;
+    }
+    error = "GameManager has no field '" + what + "'";
+    return false;
+}
+
+}  // namespace game
