@@ -365,7 +365,8 @@ void World::RunTimedUpTo(double t) {
                 routineDue = std::min(routineDue, r.due);
         double callDue = timed_.empty() ? 1e300 : timed_.front().due;
         double next = std::min(routineDue, callDue);
-        if (next > t) break;
+        // Delays are given in single precision: a small tolerance keeps a 0.05 s call at 0.05 s.
+        if (next > t + 1e-6) break;
         if (callDue <= routineDue) {
             std::pop_heap(timed_.begin(), timed_.end(), cmp);
             Timed item = std::move(timed_.back());

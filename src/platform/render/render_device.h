@@ -1,0 +1,93 @@
+// The drawing device: the one place that turns triangles and text into pixels.
+//
+// Two kinds exist: the SDL device (window, or an off-screen software surface for screenshots
+// and tests; see sdl_render_device.h) and the null device of headless runs, which keeps a
+// screen size so that cameras, bounds and visibility work but rasterises nothing.
+// Device coordinates are pixels with the origin at the top left and y down; everything above
+// the device (cameras, input, UI) uses screen coordinates with the origin at the bottom left.
+// Owned by the RenderSystem; called only from the main thread during drawing.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/math.h"
+
+namespace eng {
+
+class Texture2D;
+
+struct Vertex {
+    Vec2 position;  // device pixels
+    Color color;
+    Vec2 uv;  // 0..1 on the bound texture; ignored without one
+};
+
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// How a string is set: pixel height of the font, weight, an optional dark outline in pixels.
+struct TextStyle {
+    int pixelSize = 24;
+    bool bold = false;
+    int outline = 0;
+    Color outlineColor = Color::Black();
+};
+
+class RenderDevice {
+public:
+    virtual ~RenderDevice() = default;
+
+    // False for the null device: callers may skip building geometry.
+    virtual bool rasterises() const = 0;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+
+    virtual void Clear(Color color) = 0;
+    // Indexed triangles, optionally textured with a writable texture.
+    virtual void DrawTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                               const Texture2D* texture = nullptr) = 0;
+    // Draws a string with its anchor point (0..1 of the text's box, from the top left) at pos,
+    // rotated by degrees counter-clockwise about that point.
+    virtual void DrawText(std::string_view text, const TextStyle& style, Vec2 pos, Vec2 anchor, float degrees,
+                          Color color) = 0;
+    // Size in pixels of a string set in a style (a width estimate on the null device).
+    virtual Vec2 MeasureText(std::string_view text, const TextStyle& style) = 0;
+    // Restricts drawing to a rectangle; nothing restores the whole target.
+    virtual void SetClip(std::optional<PixelRect> rect) = 0;
+    // Sends queued drawing to the target (and shows it in a window).
+    virtual void Present() = 0;
+    // Writes what has been drawn so far as a PNG; false (and a log line) on failure.
+    virtual bool SavePng(const std::filesystem::path& file) = 0;
+};
+
+// The device of headless runs: a fixed screen size and no pixels.
+class NullRenderDevice : public RenderDevice {
+public:
+    NullRenderDevice(int width = 1280, int height = 720) : width_(width), height_(height) {}
+    bool rasterises() const override { return false; }
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    void Clear(Color) override {}
+    void DrawTriangles(const Vertex*, int, const int*, int, const Texture2D*) override {}
+    void DrawText(std::string_view, const TextStyle&, Vec2, Vec2, float, Color) override {}
+    Vec2 MeasureText(std::string_view text, const TextStyle& style) override {
+        return {0.55f * static_cast<float>(style.pixelSize * static_cast<int>(text.size())),
+                1.2f * static_cast<float>(style.pixelSize)};
+    }
+    void SetClip(std::optional<PixelRect>) override {}
+    void Present() override {}
+    bool SavePng(const std::filesystem::path&) override { return false; }
+    void Resize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
+
+private:
+    int width_, height_;
+};
+
+}  // namespace eng
