@@ -9,7 +9,7 @@
 namespace {
 
 class Worker : public eng::Behaviour<Worker> {
-public:
+  public:
     float acc = 0;
     bool rearm = false;
     void Tick() {
@@ -18,7 +18,7 @@ public:
     }
     bool CallMethod(std::string_view m) override { return eng::Dispatch(this, m, {{"Tick", &Worker::Tick}}); }
 
-protected:
+  protected:
     void Start() override {
         if (rearm) Invoke("Tick", 0.1f);
     }

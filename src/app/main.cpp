@@ -1,9 +1,8 @@
 // ragdoll-arena: the game in a window, or a batch run (--headless) for tests and benchmarks.
 #include <cstdio>
 #include <fstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/scenes.h"
 #include "platform/app/app.h"
@@ -94,7 +93,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (!opts->headless) eng::Log::Warning("The window is not available in this build; running in batch mode");
+    if (!opts->headless)
+        eng::Log::Warning("The window is not available in this build; running in batch mode");
     double maxSeconds = opts->maxSeconds.value_or(opts->headless ? 60.0 : 60.0);
     while (!world.quitRequested && !eng::App::quitRequested() && world.clock.time + 1e-9 < maxSeconds)
         world.Frame(world.clock.fixedDeltaTime);

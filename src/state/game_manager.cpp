@@ -70,34 +70,50 @@ void GameManager::UnpackRules(int value) {
 
 int& GameManager::WeaponOf(int slot) {
     switch (slot) {
-        case 1: return weaponR;
-        case 2: return weaponG;
-        case 3: return weaponP;
-        default: return weaponB;
+        case 1:
+            return weaponR;
+        case 2:
+            return weaponG;
+        case 3:
+            return weaponP;
+        default:
+            return weaponB;
     }
 }
 int& GameManager::AccessoryOf(int slot) {
     switch (slot) {
-        case 1: return AccesorieR;
-        case 2: return AccesorieG;
-        case 3: return AccesorieP;
-        default: return AccesorieB;
+        case 1:
+            return AccesorieR;
+        case 2:
+            return AccesorieG;
+        case 3:
+            return AccesorieP;
+        default:
+            return AccesorieB;
     }
 }
 int& GameManager::OutlineOf(int slot) {
     switch (slot) {
-        case 1: return Outline2;
-        case 2: return Outline3;
-        case 3: return Outline4;
-        default: return Outline1;
+        case 1:
+            return Outline2;
+        case 2:
+            return Outline3;
+        case 3:
+            return Outline4;
+        default:
+            return Outline1;
     }
 }
 std::string& GameManager::ColorOf(int slot) {
     switch (slot) {
-        case 1: return color2;
-        case 2: return color3;
-        case 3: return color4;
-        default: return color1;
+        case 1:
+            return color2;
+        case 2:
+            return color3;
+        case 3:
+            return color4;
+        default:
+            return color1;
     }
 }
 
@@ -183,9 +199,9 @@ void GameManager::SaveParam() {
 
 bool GameManager::IsConsentLanguage(std::string_view language) {
     static const char* const kLanguages[] = {
-        "French",     "Italian",    "Greek",    "Dutch",     "Danish",    "Finnish",  "Bulgarian", "Catalan",
-        "Estonian",   "German",     "Hungarian", "Latvian",  "Lithuanian", "Polish",  "Portuguese", "Romanian",
-        "Slovak",     "Slovenian",  "Spanish",  "Swedish",   "SerboCroatian", "Czech"};
+        "French",   "Italian",   "Greek",     "Dutch",   "Danish",        "Finnish", "Bulgarian",  "Catalan",
+        "Estonian", "German",    "Hungarian", "Latvian", "Lithuanian",    "Polish",  "Portuguese", "Romanian",
+        "Slovak",   "Slovenian", "Spanish",   "Swedish", "SerboCroatian", "Czech"};
     for (const char* l : kLanguages)
         if (language == l) return true;
     return false;
@@ -281,25 +297,49 @@ bool ParseArray4(std::string_view v, std::array<int, 4>& out) {
 }  // namespace
 
 bool GameManager::SetField(std::string_view field, std::string_view value, std::string& error) {
-    std::unordered_map<std::string_view, int*> ints = {
-        {"exp", &exp},          {"level", &level},         {"coins", &coins},       {"nombreParty", &nombreParty},
-        {"Outline1", &Outline1}, {"Outline2", &Outline2},  {"Outline3", &Outline3}, {"Outline4", &Outline4},
-        {"player1Skin", &player1Skin}, {"player2Skin", &player2Skin}, {"player3Skin", &player3Skin},
-        {"player4Skin", &player4Skin}, {"weaponB", &weaponB}, {"weaponR", &weaponR}, {"weaponG", &weaponG},
-        {"weaponP", &weaponP},   {"AccesorieB", &AccesorieB}, {"AccesorieR", &AccesorieR},
-        {"AccesorieG", &AccesorieG}, {"AccesorieP", &AccesorieP}, {"Mode", &Mode}, {"mode", &Mode},
-        {"map", &map},          {"mapSurvival", &mapSurvival}, {"Param", &Param}};
+    std::unordered_map<std::string_view, int*> ints = {{"exp", &exp},
+                                                       {"level", &level},
+                                                       {"coins", &coins},
+                                                       {"nombreParty", &nombreParty},
+                                                       {"Outline1", &Outline1},
+                                                       {"Outline2", &Outline2},
+                                                       {"Outline3", &Outline3},
+                                                       {"Outline4", &Outline4},
+                                                       {"player1Skin", &player1Skin},
+                                                       {"player2Skin", &player2Skin},
+                                                       {"player3Skin", &player3Skin},
+                                                       {"player4Skin", &player4Skin},
+                                                       {"weaponB", &weaponB},
+                                                       {"weaponR", &weaponR},
+                                                       {"weaponG", &weaponG},
+                                                       {"weaponP", &weaponP},
+                                                       {"AccesorieB", &AccesorieB},
+                                                       {"AccesorieR", &AccesorieR},
+                                                       {"AccesorieG", &AccesorieG},
+                                                       {"AccesorieP", &AccesorieP},
+                                                       {"Mode", &Mode},
+                                                       {"mode", &Mode},
+                                                       {"map", &map},
+                                                       {"mapSurvival", &mapSurvival},
+                                                       {"Param", &Param}};
     std::unordered_map<std::string_view, float*> floats = {{"VolumeMusic", &VolumeMusic},
                                                            {"VolumeSoundEffect", &VolumeSoundEffect},
                                                            {"damageMult", &damageMult},
                                                            {"jumpTime", &jumpTime},
                                                            {"jumpForce", &jumpForce}};
-    std::unordered_map<std::string_view, bool*> bools = {
-        {"Survival", &Survival},   {"HealthBar", &HealthBar}, {"TwoPlayerSurvival", &TwoPlayerSurvival},
-        {"LeftUser", &LeftUser},   {"RandomSameWeapon", &RandomSameWeapon}, {"IsEuropean", &IsEuropean},
-        {"ActiveAd", &ActiveAd},   {"BlueVerrou", &BlueVerrou}, {"EnergyShield", &EnergyShield},
-        {"Damage", &Damage},       {"Gravity", &Gravity},     {"bulletColWall", &bulletColWall},
-        {"fupd", &fupd}};
+    std::unordered_map<std::string_view, bool*> bools = {{"Survival", &Survival},
+                                                         {"HealthBar", &HealthBar},
+                                                         {"TwoPlayerSurvival", &TwoPlayerSurvival},
+                                                         {"LeftUser", &LeftUser},
+                                                         {"RandomSameWeapon", &RandomSameWeapon},
+                                                         {"IsEuropean", &IsEuropean},
+                                                         {"ActiveAd", &ActiveAd},
+                                                         {"BlueVerrou", &BlueVerrou},
+                                                         {"EnergyShield", &EnergyShield},
+                                                         {"Damage", &Damage},
+                                                         {"Gravity", &Gravity},
+                                                         {"bulletColWall", &bulletColWall},
+                                                         {"fupd", &fupd}};
     std::unordered_map<std::string_view, std::string*> strings = {
         {"color1", &color1}, {"color2", &color2}, {"color3", &color3}, {"color4", &color4}};
     std::unordered_map<std::string_view, std::array<int, 4>*> arrays = {

@@ -12,7 +12,7 @@
 namespace game {
 
 class GameManager : public eng::Behaviour<GameManager> {
-public:
+  public:
     // The surviving game state (null before the home menu's object was created).
     static eng::Ref<GameManager> instance;
 
@@ -80,7 +80,7 @@ public:
 
     bool CallMethod(std::string_view method) override;
 
-protected:
+  protected:
     void Awake() override;
 };
 
@@ -99,7 +99,7 @@ inline constexpr float kSoundEffect = 0.125f;
 
 // The component whose InitAd starts the ad network (the ad glue implements it).
 class AdNetworkStarter {
-public:
+  public:
     virtual ~AdNetworkStarter() = default;
     virtual void InitAd() = 0;
 };

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 namespace fs = std::filesystem;
@@ -13,7 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class BatchModeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("ra_batch_" + std::to_string(::getpid()) + "_" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -22,7 +21,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
     int Run(const std::string& args) {
-        std::string cmd = std::string(RA_GAME_BINARY) + " " + args + " > " + (dir / "out.txt").string() + " 2>&1";
+        std::string cmd =
+            std::string(RA_GAME_BINARY) + " " + args + " > " + (dir / "out.txt").string() + " 2>&1";
         int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -54,8 +54,10 @@ TEST_F(BatchModeTest, SetAssignsGameStateFieldsAfterTheStoresLoad) {
     fs::path data = dir / "data", report = dir / "r.json";
     fs::create_directories(data);
     std::ofstream(data / "prefs.json") << R"({"mode": 2})";
-    ASSERT_EQ(Run("--headless --data-dir " + data.string() + " --set map=5 --set HealthBar=1 --max-seconds 0.1 "
-                  "--report " + report.string()),
+    ASSERT_EQ(Run("--headless --data-dir " + data.string() +
+                  " --set map=5 --set HealthBar=1 --max-seconds 0.1 "
+                  "--report " +
+                  report.string()),
               0);
     auto r = Read(report);
     EXPECT_EQ(r["map"], 5);
@@ -63,8 +65,10 @@ TEST_F(BatchModeTest, SetAssignsGameStateFieldsAfterTheStoresLoad) {
 }
 
 TEST_F(BatchModeTest, BadArgumentsAreRefusedWithAMessage) {
-    const char* bad[] = {"--frobnicate", "--seed abc", "--max-seconds -1", "--set nofield", "--scene 99 --headless",
-                         "--headless --set nosuchfield=1", "--headless --set map=x", "--at 3"};
+    const char* bad[] = {"--frobnicate",           "--seed abc",
+                         "--max-seconds -1",       "--set nofield",
+                         "--scene 99 --headless",  "--headless --set nosuchfield=1",
+                         "--headless --set map=x", "--at 3"};
     for (const char* args : bad) {
         EXPECT_NE(Run(std::string(args) + " --data-dir " + (dir / "d").string()), 0) << args;
         std::ifstream in(dir / "out.txt");

@@ -13,13 +13,13 @@ std::vector<std::string> gEvents;
 
 // Records every callback it receives as "<object>.<callback>".
 class Recorder : public eng::Behaviour<Recorder> {
-public:
+  public:
     std::string tagName;
     bool destroyInFixed = false;
     bool spawnInAwake = false;
     void Note(const char* what) { gEvents.push_back(name() + "." + what); }
 
-protected:
+  protected:
     void Awake() override {
         Note("Awake");
         if (spawnInAwake) world().CreateObject("spawned")->AddComponent<Recorder>();
@@ -37,7 +37,7 @@ protected:
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         gEvents.clear();
         eng::Log::SetQuiet(true);
@@ -125,8 +125,10 @@ TEST_F(LifecycleTest, DelayedDestroyWaitsGameTime) {
 }
 
 TEST_F(LifecycleTest, SceneLoadKeepsSurvivorAndTearsDownWithoutSwitchOffCallbacks) {
-    world.RegisterScene(0, "Menu", [](eng::World& w) { w.CreateObject("menuThing")->AddComponent<Recorder>(); });
-    world.RegisterScene(1, "duel", [](eng::World& w) { w.CreateObject("arenaThing")->AddComponent<Recorder>(); });
+    world.RegisterScene(0, "Menu",
+                        [](eng::World& w) { w.CreateObject("menuThing")->AddComponent<Recorder>(); });
+    world.RegisterScene(1, "duel",
+                        [](eng::World& w) { w.CreateObject("arenaThing")->AddComponent<Recorder>(); });
     world.LoadSceneImmediate(0);
     auto* keeper = world.CreateObject("keeper");
     keeper->AddComponent<Recorder>();
@@ -147,11 +149,11 @@ TEST_F(LifecycleTest, SceneLoadKeepsSurvivorAndTearsDownWithoutSwitchOffCallback
 
 // A singleton that keeps the first copy, as the game state does.
 class Single : public eng::Behaviour<Single> {
-public:
+  public:
     static eng::Ref<Single> instance;
     int value = 0;
 
-protected:
+  protected:
     void Awake() override {
         if (!instance) {
             instance = this;
@@ -165,7 +167,8 @@ eng::Ref<Single> Single::instance;
 
 TEST_F(LifecycleTest, ReloadingASceneDestroysTheDuplicateOfASurvivor) {
     Single::instance.reset();
-    world.RegisterScene(0, "Menu", [](eng::World& w) { w.CreateObject("GameManager")->AddComponent<Single>(); });
+    world.RegisterScene(0, "Menu",
+                        [](eng::World& w) { w.CreateObject("GameManager")->AddComponent<Single>(); });
     world.LoadSceneImmediate(0);
     Single::instance->value = 42;
     world.LoadScene(0);

@@ -11,7 +11,7 @@
 namespace {
 
 class Timer : public eng::Behaviour<Timer> {
-public:
+  public:
     std::vector<std::pair<std::string, double>> calls;
     int steps = 0;
     void Ping() { calls.push_back({"Ping", eng::Time::time()}); }
@@ -20,7 +20,7 @@ public:
         return eng::Dispatch(this, m, {{"Ping", &Timer::Ping}, {"Pong", &Timer::Pong}});
     }
 
-protected:
+  protected:
     void FixedUpdate() override { ++steps; }
 };
 
@@ -39,7 +39,7 @@ eng::Routine CountFrames(int* counter) {
 }
 
 class TimingTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::Log::SetQuiet(true);
         eng::Log::Clear();

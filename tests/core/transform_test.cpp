@@ -4,7 +4,9 @@
 
 namespace {
 
-bool Near(eng::Vec3 a, eng::Vec3 b) { return std::fabs(a.x - b.x) < 1e-4f && std::fabs(a.y - b.y) < 1e-4f; }
+bool Near(eng::Vec3 a, eng::Vec3 b) {
+    return std::fabs(a.x - b.x) < 1e-4f && std::fabs(a.y - b.y) < 1e-4f;
+}
 
 TEST(TransformTest, WorldAndLocalPosesThroughAParent) {
     eng::World world;
@@ -19,7 +21,7 @@ TEST(TransformTest, WorldAndLocalPosesThroughAParent) {
     EXPECT_TRUE(Near(child->transform().localPosition(), {2, 0, 0}));
     child->transform().SetRotation(-90);
     EXPECT_NEAR(child->transform().localRotation(), -180, 1e-4);
-    EXPECT_NEAR(child->transform().rotation(), 270, 1e-4);       // wrapped to [0, 360)
+    EXPECT_NEAR(child->transform().rotation(), 270, 1e-4);        // wrapped to [0, 360)
     EXPECT_NEAR(child->transform().signedRotation(), -90, 1e-4);  // tilt in (-180, 180]
     // Re-parenting keeps the world pose.
     child->transform().SetParent(nullptr);

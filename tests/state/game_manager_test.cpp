@@ -1,10 +1,11 @@
 // The persistent game state: first start, returning players, the duplicate on reload, the packed
 // rules, the consent decision and stored values that must not reach the game.
+#include "state/game_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/app/app.h"
@@ -12,7 +13,6 @@
 #include "platform/core/world.h"
 #include "platform/store/preferences.h"
 #include "platform/store/save_game.h"
-#include "state/game_manager.h"
 
 namespace fs = std::filesystem;
 using game::GameManager;
@@ -21,14 +21,14 @@ namespace {
 
 // Stands in for the ad glue: counts how often the ad network is started.
 class FakeAds : public eng::Behaviour<FakeAds>, public game::AdNetworkStarter {
-public:
+  public:
     static int started;
     void InitAd() override { ++started; }
 };
 int FakeAds::started = 0;
 
 class GameManagerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::Log::SetQuiet(true);
         eng::Log::Clear();
@@ -182,8 +182,8 @@ TEST_F(GameManagerTest, ConsentDecidesWhenTheAdNetworkStarts) {
         int startedAtOnce;
         bool panelShown;
     } cases[] = {
-        {"French", 0, 0, true},    // asked first; the panel's answer starts the ads
-        {"French", 1, 1, false},   // already answered
+        {"French", 0, 0, true},   // asked first; the panel's answer starts the ads
+        {"French", 1, 1, false},  // already answered
         {"Czech", 0, 0, true},
         {"English", 0, 1, false},  // no consent question
     };
@@ -210,8 +210,10 @@ TEST_F(GameManagerTest, StoredValuesThatWouldBreakTheGameFallBackToDefaults) {
         const char* prefs;
         const char* save;
     } cases[] = {
-        {R"({"jumpTime": 0, "damageMult": -2, "color1": "123"})", R"({"type": [0, 1], "team": [0, 1, 2, 3, 0]})"},
-        {R"({"jumpTime": -5, "color3": "123456789012"})", R"({"type": [0, 1, 9, -4], "team": [0, 7, -1, 3]})"},
+        {R"({"jumpTime": 0, "damageMult": -2, "color1": "123"})",
+         R"({"type": [0, 1], "team": [0, 1, 2, 3, 0]})"},
+        {R"({"jumpTime": -5, "color3": "123456789012"})",
+         R"({"type": [0, 1, 9, -4], "team": [0, 7, -1, 3]})"},
     };
     for (auto& c : cases) {
         std::ofstream(dir / "prefs.json") << c.prefs;
@@ -246,8 +248,11 @@ TEST_F(GameManagerTest, SetFieldAssignsByNameAndRefusesBadValues) {
     EXPECT_EQ(gm.TypePl, (std::array<int, 4>{0, 2, -1, 3}));
     EXPECT_TRUE(gm.SetField("damageMult", "1.5", err));
     EXPECT_FLOAT_EQ(gm.damageMult, 1.5f);
-    for (auto [field, value] : {std::pair{"map", "x"}, {"HealthBar", "maybe"}, {"TypePl", "1,2"},
-                                {"color1", "short"}, {"nosuch", "1"}}) {
+    for (auto [field, value] : {std::pair{"map", "x"},
+                                {"HealthBar", "maybe"},
+                                {"TypePl", "1,2"},
+                                {"color1", "short"},
+                                {"nosuch", "1"}}) {
         EXPECT_FALSE(gm.SetField(field, value, err)) << field;
         EXPECT_FALSE(err.empty());
     }

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class StoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::Log::SetQuiet(true);
         eng::Log::Clear();
@@ -55,9 +55,9 @@ TEST_F(StoreTest, PreferencesOfAnotherKindReadAsTheDefault) {
         const char* asString;
     } cases[] = {
         {"a", -1, -1.0f, "text"},
-        {"b", 2, 2.0f, "-"},      // an integer reads as a real too
-        {"c", -1, 2.5f, "-"},     // a fraction is not an integer
-        {"d", 1, 1.0f, "-"},      // a whole real written by hand is
+        {"b", 2, 2.0f, "-"},             // an integer reads as a real too
+        {"c", -1, 2.5f, "-"},            // a fraction is not an integer
+        {"d", 1, 1.0f, "-"},             // a whole real written by hand is
         {"e", -1, 99999999999.0f, "-"},  // out of int range
     };
     for (auto& c : cases) {
@@ -122,8 +122,9 @@ TEST(AppTest, LanguagesFromLocales) {
     struct Case {
         const char* locale;
         const char* language;
-    } cases[] = {{"fr_FR.UTF-8", "French"}, {"pt-BR", "Portuguese"}, {"sr", "SerboCroatian"},
-                 {"hr_HR", "SerboCroatian"}, {"en_US.UTF-8", "English"}, {"", "Unknown"}, {"xx", "Unknown"}};
+    } cases[] = {{"fr_FR.UTF-8", "French"},  {"pt-BR", "Portuguese"},    {"sr", "SerboCroatian"},
+                 {"hr_HR", "SerboCroatian"}, {"en_US.UTF-8", "English"}, {"", "Unknown"},
+                 {"xx", "Unknown"}};
     for (auto& c : cases) EXPECT_EQ(eng::App::LanguageFromLocale(c.locale), c.language) << c.locale;
 }
 

@@ -10,7 +10,7 @@
 namespace eng {
 
 class App {
-public:
+  public:
     // The folder that keeps the stores and saved maps. Defaults to the user's data folder
     // ($XDG_DATA_HOME/ragdoll-arena, else ~/.local/share/ragdoll-arena).
     static std::filesystem::path PersistentDataPath();

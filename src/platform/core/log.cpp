@@ -24,18 +24,34 @@ void Log::Write(LogLevel level, std::string_view text) {
     ++s.total;
     if (level == LogLevel::Error) ++s.errors;
     if (!s.quiet) {
-        const char* tag = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+        const char* tag = level == LogLevel::Error     ? "error: "
+                          : level == LogLevel::Warning ? "warning: "
+                                                       : "";
         std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(text.size()), text.data());
     }
 }
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
-const std::vector<LogLine>& Log::Lines() { return State().lines; }
-std::size_t Log::Count() { return State().total; }
-std::size_t Log::ErrorCount() { return State().errors; }
-bool Log::Contains(std::string_view text) { return CountOf(text) > 0; }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
+const std::vector<LogLine>& Log::Lines() {
+    return State().lines;
+}
+std::size_t Log::Count() {
+    return State().total;
+}
+std::size_t Log::ErrorCount() {
+    return State().errors;
+}
+bool Log::Contains(std::string_view text) {
+    return CountOf(text) > 0;
+}
 std::size_t Log::CountOf(std::string_view text) {
     std::size_t n = 0;
     for (auto& l : State().lines)
@@ -48,6 +64,8 @@ void Log::Clear() {
     s.total = 0;
     s.errors = 0;
 }
-void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
+void Log::SetQuiet(bool quiet) {
+    State().quiet = quiet;
+}
 
 }  // namespace eng

@@ -16,7 +16,7 @@ struct LogLine {
 };
 
 class Log {
-public:
+  public:
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
@@ -31,7 +31,7 @@ public:
     // When quiet, lines are kept but not printed.
     static void SetQuiet(bool quiet);
 
-private:
+  private:
     static void Write(LogLevel level, std::string_view text);
 };
 

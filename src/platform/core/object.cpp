@@ -59,8 +59,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     MarkChanged();
     bool nowActive = owner_->activeInHierarchy();
     if (wasActive != nowActive && owner_->born_) {
-        if (nowActive) owner_->world().ActivateTree(owner_);
-        else owner_->world().DeactivateTree(owner_);
+        if (nowActive)
+            owner_->world().ActivateTree(owner_);
+        else
+            owner_->world().DeactivateTree(owner_);
     }
 }
 
@@ -79,7 +81,9 @@ Vec3 Transform::position() const {
     return {pp.x + rotated.x, pp.y + rotated.y, pp.z + localPosition_.z * ps.z};
 }
 
-float Transform::rotation() const { return math::Wrap360(RawWorldRotation()); }
+float Transform::rotation() const {
+    return math::Wrap360(RawWorldRotation());
+}
 
 Vec3 Transform::lossyScale() const {
     Vec3 s = localScale_;
@@ -130,23 +134,39 @@ void Transform::MarkChanged() {
 
 // ---------------- Component ----------------
 
-Transform& Component::transform() const { return owner_->transform(); }
-World& Component::world() const { return owner_->world(); }
-const std::string& Component::name() const { return owner_->name(); }
-const std::string& Component::tag() const { return owner_->tag(); }
-bool Component::CompareTag(std::string_view t) const { return owner_->CompareTag(t); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+World& Component::world() const {
+    return owner_->world();
+}
+const std::string& Component::name() const {
+    return owner_->name();
+}
+const std::string& Component::tag() const {
+    return owner_->tag();
+}
+bool Component::CompareTag(std::string_view t) const {
+    return owner_->CompareTag(t);
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_ && owner_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
     if (!owner_ || !owner_->born_ || !owner_->activeInHierarchy() || owner_->pendingDestroy_) return;
-    if (on) owner_->world().EnableComponent(this);
-    else owner_->world().DisableComponent(this);
+    if (on)
+        owner_->world().EnableComponent(this);
+    else
+        owner_->world().DisableComponent(this);
 }
 
-bool Component::CallMethod(std::string_view) { return false; }
+bool Component::CallMethod(std::string_view) {
+    return false;
+}
 
 void Component::Invoke(std::string_view method, float delaySeconds) {
     World::Timed t;
@@ -220,7 +240,9 @@ void Component::StartCoroutine(Routine routine) {
     if (!wasRunning) w.CompactRoutines();
 }
 
-void Component::StopAllCoroutines() { world().StopRoutinesOf(this); }
+void Component::StopAllCoroutines() {
+    world().StopRoutinesOf(this);
+}
 
 // ---------------- GameObject ----------------
 
@@ -240,8 +262,10 @@ void GameObject::SetActive(bool on) {
     bool parentActive = !transform_.parent() || transform_.parent()->gameObject()->activeInHierarchy();
     activeSelf_ = on;
     if (!born_ || !parentActive || pendingDestroy_) return;
-    if (on) world_->ActivateTree(this);
-    else world_->DeactivateTree(this);
+    if (on)
+        world_->ActivateTree(this);
+    else
+        world_->DeactivateTree(this);
 }
 
 void GameObject::SetLayer(int layer) {

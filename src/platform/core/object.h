@@ -29,13 +29,13 @@ struct Collision2D;
 
 // Base of everything a Ref can point to: carries the liveness token.
 class Object {
-public:
+  public:
     Object() : alive_(std::make_shared<char>(0)) {}
     Object(const Object&) : alive_(std::make_shared<char>(0)) {}
     Object& operator=(const Object&) { return *this; }
     virtual ~Object() = default;
 
-private:
+  private:
     template <class T>
     friend class Ref;
     std::shared_ptr<char> alive_;
@@ -44,7 +44,7 @@ private:
 // A handle that becomes null when its target is destroyed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT
     Ref(T* p) : ptr_(p) {   // NOLINT: implicit, like a pointer
@@ -61,14 +61,14 @@ public:
     bool operator==(const T* p) const { return get() == p; }
     void reset() { *this = Ref(); }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::weak_ptr<char> token_;
 };
 
 // Position, rotation (degrees about z) and scale, relative to the parent.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
 
     GameObject* gameObject() const { return owner_; }
@@ -87,9 +87,18 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     float localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; MarkChanged(); }
-    void SetLocalRotation(float deg) { localRotation_ = deg; MarkChanged(); }
-    void SetLocalScale(Vec3 s) { localScale_ = s; MarkChanged(); }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        MarkChanged();
+    }
+    void SetLocalRotation(float deg) {
+        localRotation_ = deg;
+        MarkChanged();
+    }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        MarkChanged();
+    }
 
     Vec3 position() const;
     // World rotation in degrees, wrapped to [0, 360).
@@ -108,7 +117,7 @@ public:
     // The changed mark: set by every write to this transform or an ancestor; code clears it.
     bool hasChanged = true;
 
-private:
+  private:
     void MarkChanged();
     float RawWorldRotation() const;
     friend class World;
@@ -127,7 +136,7 @@ private:
 // Update and LateUpdate every frame. Contact, trigger and visibility callbacks and delayed
 // calls reach a disabled component too (as long as its object is active).
 class Component : public Object {
-public:
+  public:
     Component() = default;
     Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
     ~Component() override = default;
@@ -172,7 +181,7 @@ public:
     // A copy for cloning a live object; components written with Behaviour<T> have one.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -182,7 +191,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-public:
+  public:
     // Contact and visibility callbacks (public so the physics and render layers can call them).
     virtual void OnCollisionEnter2D(const Collision2D&) {}
     virtual void OnCollisionStay2D(const Collision2D&) {}
@@ -193,7 +202,7 @@ public:
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
 
-private:
+  private:
     friend class World;
     friend class GameObject;
     GameObject* owner_ = nullptr;
@@ -218,14 +227,14 @@ bool Dispatch(T* self, std::string_view method,
 // CRTP base giving a component its Clone (a copy made with the copy constructor).
 template <class T, class Base = Component>
 class Behaviour : public Base {
-public:
+  public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
     }
 };
 
 class GameObject : public Object {
-public:
+  public:
     GameObject(World* world, std::string name);
     ~GameObject() override;
     GameObject(const GameObject&) = delete;
@@ -295,14 +304,13 @@ public:
         return nullptr;
     }
 
-private:
+  private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (auto* ch : transform_.children())
-            ch->gameObject()->CollectInChildren(out, includeInactive);
+        for (auto* ch : transform_.children()) ch->gameObject()->CollectInChildren(out, includeInactive);
     }
 
     friend class World;
@@ -314,7 +322,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool pendingDestroy_ = false;
-    bool born_ = false;       // creation callbacks have been given
+    bool born_ = false;        // creation callbacks have been given
     bool persistent_ = false;  // kept across scene loads
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

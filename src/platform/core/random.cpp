@@ -39,8 +39,12 @@ Xoshiro& Gen() {
 }
 }  // namespace
 
-void Random::Seed(std::uint64_t seed) { Gen().Seed(seed); }
-std::uint64_t Random::NextBits() { return Gen().Next(); }
+void Random::Seed(std::uint64_t seed) {
+    Gen().Seed(seed);
+}
+std::uint64_t Random::NextBits() {
+    return Gen().Next();
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;
@@ -58,7 +62,9 @@ float Random::Value() {
     return static_cast<float>(Gen().Next() >> 40) / 16777215.0f;
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 Vec2 Random::InsideUnitCircle() {
     for (;;) {

@@ -9,7 +9,7 @@
 namespace eng {
 
 class Random {
-public:
+  public:
     static void Seed(std::uint64_t seed);
     // Uniform integer in [min, max); min when max <= min.
     static int Range(int min, int max);

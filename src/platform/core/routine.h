@@ -24,10 +24,12 @@ struct WaitRequest {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitRequest wait;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -52,7 +54,7 @@ public:
     }
     Handle Release() { return std::exchange(h_, {}); }
 
-private:
+  private:
     Handle h_{};
 };
 
@@ -65,13 +67,25 @@ struct WaitAwaiter {
 };
 
 // Waits game seconds (scaled time).
-inline WaitAwaiter WaitForSeconds(float s) { return {{WaitKind::Seconds, s}}; }
+inline WaitAwaiter WaitForSeconds(float s) {
+    return {{WaitKind::Seconds, s}};
+}
 // Waits real seconds (unaffected by the time scale).
-inline WaitAwaiter WaitForSecondsRealtime(float s) { return {{WaitKind::RealSeconds, s}}; }
+inline WaitAwaiter WaitForSecondsRealtime(float s) {
+    return {{WaitKind::RealSeconds, s}};
+}
 // Resumes after Update of the next frame (n frames later).
-inline WaitAwaiter WaitFrames(int n = 1) { return {{WaitKind::Frames, static_cast<double>(n)}}; }
-inline WaitAwaiter NextFrame() { return WaitFrames(1); }
-inline WaitAwaiter WaitForEndOfFrame() { return {{WaitKind::EndOfFrame, 0}}; }
-inline WaitAwaiter WaitForFixedUpdate() { return {{WaitKind::FixedStep, 0}}; }
+inline WaitAwaiter WaitFrames(int n = 1) {
+    return {{WaitKind::Frames, static_cast<double>(n)}};
+}
+inline WaitAwaiter NextFrame() {
+    return WaitFrames(1);
+}
+inline WaitAwaiter WaitForEndOfFrame() {
+    return {{WaitKind::EndOfFrame, 0}};
+}
+inline WaitAwaiter WaitForFixedUpdate() {
+    return {{WaitKind::FixedStep, 0}};
+}
 
 }  // namespace eng

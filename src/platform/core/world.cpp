@@ -30,8 +30,12 @@ std::array<std::string, Layers::kCount>& LayerNames() {
 
 // ---------------- Time and layers ----------------
 
-float Time::deltaTime() { return gCurrent ? static_cast<float>(gCurrent->clock.deltaTime) : 0.0f; }
-float Time::fixedDeltaTime() { return gCurrent ? static_cast<float>(gCurrent->clock.fixedDeltaTime) : 0.02f; }
+float Time::deltaTime() {
+    return gCurrent ? static_cast<float>(gCurrent->clock.deltaTime) : 0.0f;
+}
+float Time::fixedDeltaTime() {
+    return gCurrent ? static_cast<float>(gCurrent->clock.fixedDeltaTime) : 0.02f;
+}
 void Time::SetFixedDeltaTime(float s) {
     if (gCurrent && s > 0) gCurrent->clock.fixedDeltaTime = s;
 }
@@ -41,16 +45,24 @@ float Time::maximumDeltaTime() {
 void Time::SetMaximumDeltaTime(float s) {
     if (gCurrent && s > 0) gCurrent->clock.maximumDeltaTime = s;
 }
-float Time::timeScale() { return gCurrent ? static_cast<float>(gCurrent->clock.timeScale) : 1.0f; }
+float Time::timeScale() {
+    return gCurrent ? static_cast<float>(gCurrent->clock.timeScale) : 1.0f;
+}
 void Time::SetTimeScale(float s) {
     if (gCurrent) gCurrent->clock.timeScale = std::max(0.0f, s);
 }
-float Time::time() { return gCurrent ? static_cast<float>(gCurrent->clock.time) : 0.0f; }
-float Time::unscaledTime() { return gCurrent ? static_cast<float>(gCurrent->clock.unscaledTime) : 0.0f; }
+float Time::time() {
+    return gCurrent ? static_cast<float>(gCurrent->clock.time) : 0.0f;
+}
+float Time::unscaledTime() {
+    return gCurrent ? static_cast<float>(gCurrent->clock.unscaledTime) : 0.0f;
+}
 float Time::unscaledDeltaTime() {
     return gCurrent ? static_cast<float>(gCurrent->clock.unscaledDeltaTime) : 0.0f;
 }
-std::uint64_t Time::frameCount() { return gCurrent ? gCurrent->clock.frameCount : 0; }
+std::uint64_t Time::frameCount() {
+    return gCurrent ? gCurrent->clock.frameCount : 0;
+}
 
 void Layers::SetName(int layer, std::string name) {
     if (layer >= 0 && layer < kCount) LayerNames()[static_cast<std::size_t>(layer)] = std::move(name);
@@ -77,7 +89,9 @@ std::uint32_t Layers::GetMask(std::initializer_list<std::string_view> names) {
 
 // ---------------- World ----------------
 
-World::World() { gCurrent = this; }
+World::World() {
+    gCurrent = this;
+}
 
 World::~World() {
     tearingDown_ = true;
@@ -94,8 +108,12 @@ World::~World() {
     if (gCurrent == this) gCurrent = nullptr;
 }
 
-World* World::Current() { return gCurrent; }
-void World::MakeCurrent() { gCurrent = this; }
+World* World::Current() {
+    return gCurrent;
+}
+void World::MakeCurrent() {
+    gCurrent = this;
+}
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
     auto obj = std::make_unique<GameObject>(this, std::move(name));
@@ -181,7 +199,9 @@ std::size_t World::ObjectCount() const {
 
 // ---------------- Creation and activation ----------------
 
-void World::BeginBuild() { ++buildDepth_; }
+void World::BeginBuild() {
+    ++buildDepth_;
+}
 
 void World::EndBuild() {
     if (--buildDepth_ == 0) BearPending();
@@ -339,9 +359,9 @@ void World::DestroyNow(GameObject* obj, bool callbacks) {
     }
     for (auto* ch : obj->transform_.children_) ch->parent_ = nullptr;
     obj->transform_.children_.clear();
-    toStart_.erase(std::remove_if(toStart_.begin(), toStart_.end(),
-                                  [obj](Component* c) { return c->owner_ == obj; }),
-                   toStart_.end());
+    toStart_.erase(
+        std::remove_if(toStart_.begin(), toStart_.end(), [obj](Component* c) { return c->owner_ == obj; }),
+        toStart_.end());
     unborn_.erase(std::remove(unborn_.begin(), unborn_.end(), obj), unborn_.end());
     std::size_t idx = obj->worldIndex_;
     if (idx < objects_.size() && objects_[idx].get() == obj) objects_[idx].reset();
@@ -414,9 +434,14 @@ void World::ScheduleRoutine(RoutineSlot& r) {
                 r.due = clock.time + w.amount;
             }
             break;
-        case WaitKind::RealSeconds: r.due = clock.unscaledTime + w.amount; break;
-        case WaitKind::Frames: r.frame = clock.frameCount + static_cast<std::uint64_t>(std::max(1.0, w.amount)); break;
-        default: break;
+        case WaitKind::RealSeconds:
+            r.due = clock.unscaledTime + w.amount;
+            break;
+        case WaitKind::Frames:
+            r.frame = clock.frameCount + static_cast<std::uint64_t>(std::max(1.0, w.amount));
+            break;
+        default:
+            break;
     }
 }
 
@@ -445,9 +470,12 @@ void World::ResumeRoutinesOfKind(WaitKind kind) {
         const WaitRequest& w = r.handle.promise().wait;
         bool ready = false;
         if (w.kind != kind) continue;
-        if (kind == WaitKind::Frames) ready = clock.frameCount >= r.frame;
-        else if (kind == WaitKind::RealSeconds) ready = clock.unscaledTime >= r.due;
-        else ready = true;
+        if (kind == WaitKind::Frames)
+            ready = clock.frameCount >= r.frame;
+        else if (kind == WaitKind::RealSeconds)
+            ready = clock.unscaledTime >= r.due;
+        else
+            ready = true;
         if (ready) ResumeRoutine(r);
     }
     runningRoutines_ = false;
@@ -460,8 +488,10 @@ void World::StopRoutinesOf(const Component* c) {
             if (!r.done && r.owner.get() == c) {
                 r.done = true;
                 // A routine cannot destroy its own frame while it runs; running ones end on resume.
-                if (r.handle && r.handle.done()) r.handle.destroy(), r.handle = {};
-                else if (r.handle && !runningRoutines_) r.handle.destroy(), r.handle = {};
+                if (r.handle && r.handle.done())
+                    r.handle.destroy(), r.handle = {};
+                else if (r.handle && !runningRoutines_)
+                    r.handle.destroy(), r.handle = {};
             }
     if (!runningRoutines_) CompactRoutines();
 }
@@ -476,8 +506,10 @@ void World::CompactRoutines() {
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& r) { return r.done; }),
                     routines_.end());
     for (auto& r : newRoutines_)
-        if (!r.done) routines_.push_back(r);
-        else if (r.handle) r.handle.destroy();
+        if (!r.done)
+            routines_.push_back(r);
+        else if (r.handle)
+            r.handle.destroy();
     newRoutines_.clear();
 }
 
@@ -487,7 +519,9 @@ void World::RegisterTemplate(std::string name, TemplateBuilder builder) {
     templates_[std::move(name)] = std::move(builder);
 }
 
-bool World::HasTemplate(std::string_view name) const { return templates_.count(std::string(name)) > 0; }
+bool World::HasTemplate(std::string_view name) const {
+    return templates_.count(std::string(name)) > 0;
+}
 
 GameObject* World::Instantiate(std::string_view templateName, GameObject* parent) {
     auto it = templates_.find(std::string(templateName));
@@ -568,7 +602,9 @@ void World::RegisterScene(int buildIndex, std::string name, SceneBuilder builder
     scenes_.push_back({buildIndex, std::move(name), std::move(builder)});
 }
 
-int World::SceneCount() const { return static_cast<int>(scenes_.size()); }
+int World::SceneCount() const {
+    return static_cast<int>(scenes_.size());
+}
 
 std::string World::SceneName(int buildIndex) const {
     for (auto& s : scenes_)
@@ -625,8 +661,9 @@ void World::ClearSceneObjects() {
     // Compact the object table.
     objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
     for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldIndex_ = i;
-    timed_.erase(std::remove_if(timed_.begin(), timed_.end(), [](auto& t) { return t.hasTarget && !t.target; }),
-                 timed_.end());
+    timed_.erase(
+        std::remove_if(timed_.begin(), timed_.end(), [](auto& t) { return t.hasTarget && !t.target; }),
+        timed_.end());
     std::make_heap(timed_.begin(), timed_.end(), [](auto& a, auto& b) { return TimedLater(a, b); });
 }
 

@@ -32,9 +32,9 @@ struct Clock {
     double fixedDeltaTime = 0.02;
     double maximumDeltaTime = 1.0 / 3.0;
     double timeScale = 1.0;
-    double time = 0;          // scaled game time at the start of this frame's Update
-    double fixedTime = 0;     // game time of the last physics step
-    double deltaTime = 0;     // scaled frame length (fixedDeltaTime inside FixedUpdate)
+    double time = 0;       // scaled game time at the start of this frame's Update
+    double fixedTime = 0;  // game time of the last physics step
+    double deltaTime = 0;  // scaled frame length (fixedDeltaTime inside FixedUpdate)
     double unscaledTime = 0;
     double unscaledDeltaTime = 0;
     std::uint64_t frameCount = 0;
@@ -59,7 +59,7 @@ struct Time {
 
 // 32 named layers, shared by the physics matrix and ray casts.
 class Layers {
-public:
+  public:
     static constexpr int kCount = 32;
     static void SetName(int layer, std::string name);
     static const std::string& Name(int layer);
@@ -70,7 +70,7 @@ public:
 
 // An engine system stepped by the World.
 class WorldSystem {
-public:
+  public:
     virtual ~WorldSystem() = default;
     // After FixedUpdate of every physics step.
     virtual void FixedStep(World&, float /*dt*/) {}
@@ -87,7 +87,7 @@ using SceneBuilder = std::function<void(World&)>;
 using TemplateBuilder = std::function<GameObject*(World&)>;
 
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -181,7 +181,7 @@ public:
     // Stops frames from running game code (set by quit requests; the app loop reads it).
     bool quitRequested = false;
 
-private:
+  private:
     friend class Component;
     friend class GameObject;
     friend class Transform;
@@ -199,8 +199,8 @@ private:
     struct RoutineSlot {
         Ref<Component> owner;
         Routine::Handle handle;
-        double due = 0;            // for Seconds / RealSeconds
-        std::uint64_t frame = 0;   // for Frames
+        double due = 0;           // for Seconds / RealSeconds
+        std::uint64_t frame = 0;  // for Frames
         bool done = false;
     };
 

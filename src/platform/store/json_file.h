@@ -3,14 +3,13 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace eng {
 
 class JsonFile {
-public:
+  public:
     JsonFile() = default;
     explicit JsonFile(std::filesystem::path path) { Open(std::move(path)); }
 
@@ -25,7 +24,7 @@ public:
     // Writes the object; false (and a log line) when the file could not be written.
     bool Save() const;
 
-private:
+  private:
     std::filesystem::path path_;
     nlohmann::json data_ = nlohmann::json::object();
 };

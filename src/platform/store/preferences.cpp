@@ -18,12 +18,22 @@ const nlohmann::json* Get(std::string_view key) {
 }
 }  // namespace
 
-void Preferences::Open(const std::filesystem::path& folder) { Store().Open(folder / "prefs.json"); }
-std::filesystem::path Preferences::FilePath() { return Store().path(); }
+void Preferences::Open(const std::filesystem::path& folder) {
+    Store().Open(folder / "prefs.json");
+}
+std::filesystem::path Preferences::FilePath() {
+    return Store().path();
+}
 
-bool Preferences::HasKey(std::string_view key) { return Get(key) != nullptr; }
-void Preferences::DeleteKey(std::string_view key) { Store().data().erase(std::string(key)); }
-void Preferences::DeleteAll() { Store().data() = nlohmann::json::object(); }
+bool Preferences::HasKey(std::string_view key) {
+    return Get(key) != nullptr;
+}
+void Preferences::DeleteKey(std::string_view key) {
+    Store().data().erase(std::string(key));
+}
+void Preferences::DeleteAll() {
+    Store().data() = nlohmann::json::object();
+}
 
 int Preferences::GetInt(std::string_view key, int defaultValue) {
     const auto* v = Get(key);
@@ -54,7 +64,9 @@ std::string Preferences::GetString(std::string_view key, std::string_view defaul
     return v->get<std::string>();
 }
 
-void Preferences::SetInt(std::string_view key, int value) { Store().data()[std::string(key)] = value; }
+void Preferences::SetInt(std::string_view key, int value) {
+    Store().data()[std::string(key)] = value;
+}
 void Preferences::SetFloat(std::string_view key, float value) {
     Store().data()[std::string(key)] = static_cast<double>(value);
 }
@@ -62,6 +74,8 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
     Store().data()[std::string(key)] = std::string(value);
 }
 
-bool Preferences::Save() { return Store().Save(); }
+bool Preferences::Save() {
+    return Store().Save();
+}
 
 }  // namespace eng

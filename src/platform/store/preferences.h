@@ -9,7 +9,7 @@
 namespace eng {
 
 class Preferences {
-public:
+  public:
     // Binds the store to a folder and reads its file (empty when missing or corrupt).
     static void Open(const std::filesystem::path& folder);
     static std::filesystem::path FilePath();

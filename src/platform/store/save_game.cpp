@@ -21,10 +21,16 @@ void TypeMismatch(std::string_view key) {
 }
 }  // namespace
 
-void SaveGame::Open(const std::filesystem::path& folder) { Store().Open(folder / "savegame.json"); }
-std::filesystem::path SaveGame::FilePath() { return Store().path(); }
+void SaveGame::Open(const std::filesystem::path& folder) {
+    Store().Open(folder / "savegame.json");
+}
+std::filesystem::path SaveGame::FilePath() {
+    return Store().path();
+}
 
-bool SaveGame::Exists(std::string_view key) { return Get(key) != nullptr; }
+bool SaveGame::Exists(std::string_view key) {
+    return Get(key) != nullptr;
+}
 void SaveGame::Delete(std::string_view key) {
     Store().data().erase(std::string(key));
     Store().Save();

@@ -10,7 +10,7 @@
 namespace eng {
 
 class SaveGame {
-public:
+  public:
     static void Open(const std::filesystem::path& folder);
     static std::filesystem::path FilePath();
 
