@@ -13,6 +13,7 @@
 #include "platform/store/json_file.h"
 #include "platform/store/preferences.h"
 #include "platform/store/save_game.h"
+#include "platform/window/presentation.h"
 #include "state/game_manager.h"
 
 namespace {
@@ -71,6 +72,11 @@ int main(int argc, char** argv) {
 
     eng::World world;
     game::RegisterScenes(world);
+    // Drawing, sound and input: a window, or null back-ends (off-screen for a screenshot).
+    eng::Presentation presentation;
+    bool windowed = false;
+    if (opts->headless) presentation.InstallHeadless(world, *opts);
+    else if (!(windowed = presentation.OpenWindow(world, *opts))) presentation.InstallHeadless(world, *opts);
 
     int scene = game::kSceneMenu;
     if (opts->scene) {
@@ -93,11 +99,14 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (!opts->headless)
-        eng::Log::Warning("The window is not available in this build; running in batch mode");
-    double maxSeconds = opts->maxSeconds.value_or(opts->headless ? 60.0 : 60.0);
-    while (!world.quitRequested && !eng::App::quitRequested() && world.clock.time + 1e-9 < maxSeconds)
-        world.Frame(world.clock.fixedDeltaTime);
+    if (windowed) {
+        presentation.RunWindowLoop(world, opts->maxSeconds.value_or(0.0));
+    } else {
+        if (!opts->headless) eng::Log::Warning("No window could be opened; running in batch mode");
+        double maxSeconds = opts->maxSeconds.value_or(60.0);
+        while (!world.quitRequested && !eng::App::quitRequested() && world.clock.time + 1e-9 < maxSeconds)
+            world.Frame(world.clock.fixedDeltaTime);
+    }
 
     if (opts->report) {
         if (!eng::WriteFileAtomic(*opts->report, BuildReport(world).dump(2) + "\n")) return 1;

@@ -1,6 +1,9 @@
 #include "app/scenes.h"
 
 #include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/style.h"
 #include "state/game_manager.h"
 
 namespace game {
@@ -10,6 +13,17 @@ void BuildMenu(eng::World& w) {
     // The home menu carries the persistent game state; its other objects come with the menu.
     auto* gm = w.CreateObject("GameManager");
     gm->AddComponent<GameManager>();
+    auto* cam = w.CreateObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().SetLocalPosition({0, 0, -10});
+    auto* camera = cam->AddComponent<eng::Camera>();
+    camera->backgroundColor = eng::style::kMenuBackground;
+    auto* title = w.CreateObject("Title");
+    title->transform().SetLocalPosition({0, 1.2f, 0});
+    auto* text = title->AddComponent<eng::TextMesh>();
+    text->text = "RAGDOLL ARENA";
+    text->fontSize = 12;
+    text->color = eng::style::kAccent;
 }
 void BuildArena(eng::World&) {}
 void BuildEditor(eng::World&) {}

@@ -17,7 +17,7 @@ struct Affine2 {
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     Affine2 operator*(const Affine2& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Affine2 Inverse() const;
@@ -32,7 +32,7 @@ struct Affine2 {
 };
 
 class MeshBuilder {
-public:
+  public:
     std::vector<Vertex> vertices;
     std::vector<int> indices;
 
@@ -48,7 +48,8 @@ public:
     // Four corner colours: bottom left, bottom right, top right, top left.
     void GradientRect(const Affine2& m, Vec2 min, Vec2 max, Color bl, Color br, Color tr, Color tl);
     // A textured rectangle (uv 0..1 unless given).
-    void TexturedRect(const Affine2& m, Vec2 min, Vec2 max, Color tint, Vec2 uvMin = {0, 0}, Vec2 uvMax = {1, 1});
+    void TexturedRect(const Affine2& m, Vec2 min, Vec2 max, Color tint, Vec2 uvMin = {0, 0},
+                      Vec2 uvMax = {1, 1});
     void RoundedRect(const Affine2& m, Vec2 min, Vec2 max, float radius, Color color);
     void Circle(const Affine2& m, Vec2 center, float radius, Color color);
     // Pie from the top going clockwise, for radial fills (fraction 0..1).
@@ -66,7 +67,7 @@ public:
     // Segments used for a circle of this radius in pixels: smooth yet cheap.
     static int SegmentsFor(float pixelRadius);
 
-private:
+  private:
     int AddVertex(Vec2 p, Color c, Vec2 uv = {}) {
         vertices.push_back({p, c, uv});
         return static_cast<int>(vertices.size()) - 1;

@@ -38,7 +38,7 @@ struct TextStyle {
 };
 
 class RenderDevice {
-public:
+  public:
     virtual ~RenderDevice() = default;
 
     // False for the null device: callers may skip building geometry.
@@ -66,7 +66,7 @@ public:
 
 // The device of headless runs: a fixed screen size and no pixels.
 class NullRenderDevice : public RenderDevice {
-public:
+  public:
     NullRenderDevice(int width = 1280, int height = 720) : width_(width), height_(height) {}
     bool rasterises() const override { return false; }
     int width() const override { return width_; }
@@ -86,7 +86,7 @@ public:
         height_ = height;
     }
 
-private:
+  private:
     int width_, height_;
 };
 

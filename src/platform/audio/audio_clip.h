@@ -1,0 +1,42 @@
+// Sound clips: mono samples at 44.1 kHz, synthesised when the game starts (no sound files
+// ship with the game). Shared by shared_ptr between sources and the bank; immutable after
+// creation.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class AudioClip {
+  public:
+    static constexpr int kFrequency = 44100;
+
+    AudioClip(std::string name, std::vector<float> samples)
+        : name_(std::move(name)), samples_(std::move(samples)) {}
+
+    const std::string& name() const { return name_; }
+    // Length in seconds.
+    float length() const { return static_cast<float>(samples_.size()) / static_cast<float>(kFrequency); }
+    int sampleCount() const { return static_cast<int>(samples_.size()); }
+    const std::vector<float>& samples() const { return samples_; }
+
+  private:
+    std::string name_;
+    std::vector<float> samples_;
+};
+
+using ClipPtr = std::shared_ptr<const AudioClip>;
+
+// The game's sounds, synthesised once on first use and kept for the whole run:
+// "hit", "clash", "whoosh", "explosion", "jump", "click", "bip", "coin", "wrong", "success",
+// and the music loops "music_menu", "music_arena", "music_editor", "music_survival".
+class SoundBank {
+  public:
+    // Null (and a log line) for an unknown name.
+    static ClipPtr Get(const std::string& name);
+    static std::vector<std::string> Names();
+};
+
+}  // namespace eng

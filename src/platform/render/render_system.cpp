@@ -1,0 +1,165 @@
+#include "platform/render/render_system.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+
+namespace eng {
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device)
+    : device_(device ? std::move(device) : std::make_unique<NullRenderDevice>()) {
+    Screen::SetSize(device_->width(), device_->height());
+}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::AddOverlay(RenderOverlay* overlay) {
+    if (std::find(overlays_.begin(), overlays_.end(), overlay) == overlays_.end())
+        overlays_.push_back(overlay);
+}
+
+void RenderSystem::RemoveOverlay(RenderOverlay* overlay) {
+    overlays_.erase(std::remove(overlays_.begin(), overlays_.end(), overlay), overlays_.end());
+}
+
+void RenderSystem::RequestScreenshot(std::filesystem::path file, double atTime) {
+    shot_ = Shot{std::move(file), atTime};
+}
+
+void RenderSystem::BeforeSceneUnload(World&) {
+    // Objects of the old scene go without callbacks; forget what they showed.
+    visibleLastFrame_.clear();
+    items_.clear();
+    cameras_.clear();
+}
+
+void RenderSystem::Gather(World& world) {
+    Screen::SetSize(device_->width(), device_->height());
+    items_.clear();
+    cameras_.clear();
+    std::size_t seq = 0;
+    world.ForEachObject([&](GameObject& o) {
+        bool active = o.activeInHierarchy();
+        for (auto& c : o.components()) {
+            if (auto* r = dynamic_cast<Renderer*>(c.get())) {
+                if (active && r->enabled())
+                    items_.push_back(
+                        {r, SortingLayers::Order(r->sortingLayerName), r->sortingOrder, seq++, {}});
+            } else if (auto* cam = dynamic_cast<Camera*>(c.get())) {
+                if (active && cam->enabled()) cameras_.push_back(cam);
+            }
+        }
+    });
+    std::stable_sort(cameras_.begin(), cameras_.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+}
+
+bool RenderSystem::UpdateVisibility() {
+    std::vector<Rect2> views;
+    for (auto* cam : cameras_) views.push_back(cam->WorldView());
+    std::vector<Ref<Renderer>> nowVisible;
+    std::vector<std::pair<Ref<Renderer>, bool>> changes;
+    for (auto& it : items_) {
+        it.bounds = it.renderer->bounds();
+        bool seen = false;
+        std::uint32_t bit = 1u << (it.renderer->gameObject()->layer() & 31);
+        for (std::size_t i = 0; i < cameras_.size() && !seen; ++i)
+            seen = (cameras_[i]->cullingMask & bit) && views[i].Overlaps(it.bounds);
+        if (seen) nowVisible.emplace_back(it.renderer);
+        if (seen != it.renderer->visible_) changes.emplace_back(it.renderer, seen);
+    }
+    // Renderers that were seen and are now switched off become invisible; on an inactive
+    // object the callbacks cannot run, so the state is only reset.
+    for (auto& r : visibleLastFrame_) {
+        Renderer* p = r.get();
+        if (!p || !p->visible_) continue;
+        bool listed =
+            std::any_of(items_.begin(), items_.end(), [p](const Item& i) { return i.renderer == p; });
+        if (listed) continue;
+        if (p->gameObject()->activeInHierarchy() && !p->gameObject()->isDestroyed())
+            changes.emplace_back(r, false);
+        else
+            p->visible_ = false;
+    }
+    visibleLastFrame_ = std::move(nowVisible);
+    if (changes.empty()) return false;
+    for (auto& [ref, seen] : changes) {
+        Renderer* r = ref.get();
+        if (!r) continue;
+        r->visible_ = seen;
+        GameObject* o = r->gameObject();
+        // Callbacks may add or remove components: walk a snapshot through handles.
+        std::vector<Ref<Component>> comps;
+        for (auto& c : o->components()) comps.emplace_back(c.get());
+        for (auto& c : comps) {
+            if (!c) continue;
+            if (seen)
+                c->OnBecameVisible();
+            else
+                c->OnBecameInvisible();
+        }
+    }
+    return true;
+}
+
+void RenderSystem::Draw(World& world) {
+    drawn_ = 0;
+    if (!device_->rasterises()) return;
+    device_->Clear(cameras_.empty() ? Color::Black() : cameras_.front()->backgroundColor);
+    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.seq < b.seq;
+    });
+    for (auto* cam : cameras_) {
+        Rect2 view = cam->WorldView();
+        RenderContext ctx{*device_, mesh_, *cam, cam->WorldToDevice(), cam->PixelsPerUnit()};
+        for (auto& it : items_) {
+            std::uint32_t bit = 1u << (it.renderer->gameObject()->layer() & 31);
+            if (!(cam->cullingMask & bit) || !view.Overlaps(it.bounds)) continue;
+            it.renderer->Draw(ctx);
+            ++drawn_;
+        }
+        mesh_.Flush(*device_);
+    }
+    for (auto* o : overlays_) {
+        o->DrawOverlay(world, *device_, mesh_);
+        mesh_.Flush(*device_);
+    }
+}
+
+void RenderSystem::Render(World& world) {
+    Gather(world);
+    for (auto& it : items_) it.bounds = it.renderer->bounds();
+    Draw(world);
+    device_->Present();
+}
+
+void RenderSystem::LateFrame(World& world) {
+    Gather(world);
+    float dt = static_cast<float>(world.clock.deltaTime);
+    float udt = static_cast<float>(world.clock.unscaledDeltaTime);
+    for (auto& it : items_) it.renderer->Advance(dt, udt);
+    if (UpdateVisibility()) {
+        // Callbacks may have switched renderers off or removed them: gather again.
+        Gather(world);
+        for (auto& it : items_) it.bounds = it.renderer->bounds();
+    }
+    Draw(world);
+    if (shot_ && world.clock.time + 1e-9 >= shot_->at) {
+        if (device_->rasterises()) {
+            if (device_->SavePng(shot_->file)) {
+                Log::Info("Screenshot saved: " + shot_->file.string());
+                taken_.push_back(shot_->file);
+            }
+        } else {
+            Log::Warning("Screenshot skipped: nothing is drawn in this run");
+        }
+        shot_.reset();
+    }
+    device_->Present();
+}
+
+}  // namespace eng

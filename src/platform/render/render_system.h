@@ -1,0 +1,93 @@
+// The render system: once per frame, in LateFrame, after the game's LateUpdate.
+//
+//  1. advances renderers that animate (particles) by the frame's time;
+//  2. works out visibility of every enabled renderer of an active object against every active
+//     camera (bounds against the camera's view and culling mask) and calls OnBecameVisible /
+//     OnBecameInvisible on the components of objects whose state changed;
+//  3. when the device rasterises: clears with the lowest-depth camera's background, draws each
+//     camera's visible renderers sorted by sorting layer then order (ties keep creation order),
+//     then the overlays (the interface), presents, and saves a requested screenshot.
+//
+// Owns the drawing device. Add it to the World after the systems whose LateFrame must come
+// before drawing (UI events and tweens). Main thread only.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/render_device.h"
+
+namespace eng {
+
+class Camera;
+class Renderer;
+
+// Something drawn over the world in screen space (the interface), in increasing order.
+class RenderOverlay {
+  public:
+    virtual ~RenderOverlay() = default;
+    virtual void DrawOverlay(World& world, RenderDevice& device, MeshBuilder& mesh) = 0;
+};
+
+class RenderSystem : public WorldSystem {
+  public:
+    explicit RenderSystem(std::unique_ptr<RenderDevice> device);
+    ~RenderSystem() override;
+
+    RenderDevice& device() { return *device_; }
+    void ReplaceDevice(std::unique_ptr<RenderDevice> device) { device_ = std::move(device); }
+
+    void LateFrame(World& world) override;
+    void BeforeSceneUnload(World& world) override;
+
+    // Draws the current state and presents, without advancing anything (benchmarks, tests).
+    void Render(World& world);
+
+    // Saves the frame drawn at the first LateFrame whose game time reaches atTime.
+    void RequestScreenshot(std::filesystem::path file, double atTime);
+    // Saves the next frame drawn.
+    void RequestScreenshotNow(std::filesystem::path file) { RequestScreenshot(std::move(file), -1); }
+    bool screenshotPending() const { return shot_.has_value(); }
+    // Files saved so far.
+    const std::vector<std::filesystem::path>& screenshotsTaken() const { return taken_; }
+
+    void AddOverlay(RenderOverlay* overlay);
+    void RemoveOverlay(RenderOverlay* overlay);
+
+    // Renderers drawn at the last frame (all cameras together).
+    int drawnCount() const { return drawn_; }
+
+  private:
+    struct Item {
+        Renderer* renderer;
+        int layer;
+        int order;
+        std::size_t seq;
+        Rect2 bounds;
+    };
+    void Gather(World& world);
+    // True when callbacks ran.
+    bool UpdateVisibility();
+    void Draw(World& world);
+
+    std::unique_ptr<RenderDevice> device_;
+    MeshBuilder mesh_;
+    std::vector<Item> items_;
+    std::vector<Camera*> cameras_;
+    std::vector<Ref<Renderer>> visibleLastFrame_;
+    std::vector<RenderOverlay*> overlays_;
+    struct Shot {
+        std::filesystem::path file;
+        double at;
+    };
+    std::optional<Shot> shot_;
+    std::vector<std::filesystem::path> taken_;
+    int drawn_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,277 @@
+#include "platform/render/sdl_render_device.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "platform/core/log.h"
+#include "platform/render/texture.h"
+
+namespace eng {
+
+namespace {
+constexpr std::uint64_t kEvictAfterFrames = 120;
+
+SDL_Color ToSdl(Color c) {
+    auto b = [](float v) { return static_cast<Uint8>(math::Clamp01(v) * 255.0f + 0.5f); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+}  // namespace
+
+const char* SdlRenderDevice::FontPath(bool bold) {
+    return bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+                : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    UpdateOutputSize();
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateOffscreen(int width, int height) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        Log::Error(std::string("Off-screen surface failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    if (!r) {
+        Log::Error(std::string("Software renderer failed: ") + SDL_GetError());
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    auto dev = std::make_unique<SdlRenderDevice>(r);
+    dev->surface_ = s;
+    dev->ownsRenderer_ = true;
+    return dev;
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    for (auto& [k, e] : texts_) {
+        if (e.fill) SDL_DestroyTexture(e.fill);
+        if (e.outline) SDL_DestroyTexture(e.outline);
+    }
+    for (auto& [k, e] : textures_) SDL_DestroyTexture(e.texture);
+    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    if (ttfReady_) TTF_Quit();
+    if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlRenderDevice::UpdateOutputSize() {
+    if (SDL_GetRendererOutputSize(renderer_, &width_, &height_) != 0 && surface_) {
+        width_ = surface_->w;
+        height_ = surface_->h;
+    }
+}
+
+void SdlRenderDevice::Clear(Color color) {
+    FlushBatch();
+    SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderDevice::DrawTriangles(const Vertex* v, int n, const int* idx, int ni,
+                                    const Texture2D* texture) {
+    if (texture != batchTexture_) FlushBatch();
+    batchTexture_ = texture;
+    int base = static_cast<int>(batch_.size());
+    for (int i = 0; i < n; ++i) {
+        SDL_Color c = ToSdl(v[i].color);
+        batchOpaque_ = batchOpaque_ && c.a == 255;
+        batch_.push_back({{v[i].position.x, v[i].position.y}, c, {v[i].uv.x, v[i].uv.y}});
+    }
+    for (int i = 0; i < ni; ++i) batchIndices_.push_back(base + idx[i]);
+}
+
+void SdlRenderDevice::FlushBatch() {
+    if (!batchIndices_.empty()) {
+        SDL_Texture* tex = batchTexture_ ? Upload(*batchTexture_) : nullptr;
+        // Opaque shapes need no blending: the software rasteriser then fills instead of mixing.
+        bool opaque = batchOpaque_ && !tex;
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer_, tex, batch_.data(), static_cast<int>(batch_.size()),
+                           batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    batch_.clear();
+    batchIndices_.clear();
+    batchTexture_ = nullptr;
+    batchOpaque_ = true;
+}
+
+SDL_Texture* SdlRenderDevice::Upload(const Texture2D& t) {
+    auto& e = textures_[t.id()];
+    e.lastUsed = frame_;
+    if (e.texture && e.version == t.version()) return e.texture;
+    if (!e.texture) {
+        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                      t.width(), t.height());
+        if (!e.texture) return nullptr;
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetTextureScaleMode(e.texture,
+                            t.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_UpdateTexture(e.texture, nullptr, t.rowsFromTop().data(), t.width() * 4);
+    e.version = t.version();
+    return e.texture;
+}
+
+TTF_Font* SdlRenderDevice::Font(int size, bool bold, int outline) {
+    auto key = std::make_tuple(size, bold, outline);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (!ttfReady_) {
+        if (TTF_Init() != 0) {
+            Log::Error(std::string("Fonts unavailable: ") + TTF_GetError());
+            return nullptr;
+        }
+        ttfReady_ = true;
+    }
+    TTF_Font* f = TTF_OpenFont(FontPath(bold), size);
+    if (!f) {
+        Log::Error(std::string("Font not found: ") + FontPath(bold));
+        return nullptr;
+    }
+    if (outline > 0) TTF_SetFontOutline(f, outline);
+    // Same glyph shapes on every machine: no hinting differences between runs.
+    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    fonts_[key] = f;
+    return f;
+}
+
+SdlRenderDevice::TextEntry* SdlRenderDevice::Text(std::string_view text, const TextStyle& style) {
+    int size = std::clamp(style.pixelSize, 4, 400);
+    std::string key = std::to_string(size) + (style.bold ? "b" : "r") + std::to_string(style.outline) + "|";
+    key.append(text);
+    auto it = texts_.find(key);
+    if (it != texts_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    TextEntry e;
+    e.lastUsed = frame_;
+    std::string s(text);
+    auto make = [&](TTF_Font* f, SDL_Texture*& out, int& w, int& h) {
+        if (!f) return;
+        SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!surf) return;
+        out = SDL_CreateTextureFromSurface(renderer_, surf);
+        w = surf->w;
+        h = surf->h;
+        SDL_FreeSurface(surf);
+        if (out) {
+            SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(out, SDL_ScaleModeLinear);
+        }
+    };
+    make(Font(size, style.bold, 0), e.fill, e.w, e.h);
+    if (style.outline > 0) make(Font(size, style.bold, style.outline), e.outline, e.ow, e.oh);
+    return &texts_.emplace(std::move(key), e).first->second;
+}
+
+Vec2 SdlRenderDevice::MeasureText(std::string_view text, const TextStyle& style) {
+    if (text.empty()) return {0, static_cast<float>(style.pixelSize)};
+    TTF_Font* f = Font(std::clamp(style.pixelSize, 4, 400), style.bold, 0);
+    int w = 0, h = 0;
+    if (f) TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlRenderDevice::DrawText(std::string_view text, const TextStyle& style, Vec2 pos, Vec2 anchor,
+                               float degrees, Color color) {
+    if (text.empty() || color.a <= 0) return;
+    FlushBatch();
+    TextEntry* e = Text(text, style);
+    if (!e || !e->fill) return;
+    auto blit = [&](SDL_Texture* tex, int w, int h, int inset, Color c) {
+        SDL_Color sc = ToSdl(c);
+        SDL_SetTextureColorMod(tex, sc.r, sc.g, sc.b);
+        SDL_SetTextureAlphaMod(tex, sc.a);
+        // The anchor refers to the fill's box; an outline texture is larger by its width.
+        float fw = static_cast<float>(e->w), fh = static_cast<float>(e->h);
+        SDL_FRect dst{pos.x - anchor.x * fw - static_cast<float>(inset),
+                      pos.y - anchor.y * fh - static_cast<float>(inset), static_cast<float>(w),
+                      static_cast<float>(h)};
+        SDL_FPoint center{anchor.x * fw + static_cast<float>(inset),
+                          anchor.y * fh + static_cast<float>(inset)};
+        if (std::fabs(degrees) < 0.01f) {
+            // Whole pixels keep unrotated text crisp.
+            dst.x = std::round(dst.x);
+            dst.y = std::round(dst.y);
+            SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+        } else {
+            SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -degrees, &center, SDL_FLIP_NONE);
+        }
+    };
+    if (e->outline)
+        blit(e->outline, e->ow, e->oh, style.outline,
+             style.outlineColor.WithAlpha(style.outlineColor.a * color.a));
+    blit(e->fill, e->w, e->h, 0, color);
+}
+
+void SdlRenderDevice::SetClip(std::optional<PixelRect> rect) {
+    FlushBatch();
+    if (rect) {
+        SDL_Rect r{rect->x, rect->y, rect->w, rect->h};
+        SDL_RenderSetClipRect(renderer_, &r);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+}
+
+void SdlRenderDevice::EvictUnused() {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
+            if (it->second.fill) SDL_DestroyTexture(it->second.fill);
+            if (it->second.outline) SDL_DestroyTexture(it->second.outline);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderDevice::Present() {
+    FlushBatch();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!surface_)
+        SDL_RenderPresent(renderer_);
+    else
+        SDL_RenderFlush(renderer_);
+    ++frame_;
+    if (frame_ % 60 == 0) EvictUnused();
+}
+
+bool SdlRenderDevice::SavePng(const std::filesystem::path& file) {
+    FlushBatch();
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) return false;
+    bool ok =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    if (ok) {
+        // A screenshot is opaque whatever the blending left in the alpha channel.
+        auto* px = static_cast<Uint8*>(shot->pixels);
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x) px[y * shot->pitch + x * 4 + 3] = 255;
+        if (file.has_parent_path()) {
+            std::error_code ec;
+            std::filesystem::create_directories(file.parent_path(), ec);
+        }
+        ok = IMG_SavePNG(shot, file.string().c_str()) == 0;
+    }
+    if (!ok) Log::Error("Screenshot failed: " + file.string() + ": " + SDL_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace eng

@@ -1,0 +1,90 @@
+// The SDL drawing device. Private to the engine's presentation layer (window, tests, bench):
+// game code sees only RenderDevice.
+//
+// Either draws through a renderer that the window owns, or owns an off-screen software surface
+// (headless screenshots, tests), whose pixels are identical from run to run.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/render_device.h"
+
+namespace eng {
+
+class SdlRenderDevice : public RenderDevice {
+  public:
+    // Draws through a renderer owned by someone else (the window).
+    explicit SdlRenderDevice(SDL_Renderer* renderer);
+    // An off-screen software target of a fixed size; null when SDL cannot make one.
+    static std::unique_ptr<SdlRenderDevice> CreateOffscreen(int width, int height);
+    ~SdlRenderDevice() override;
+    SdlRenderDevice(const SdlRenderDevice&) = delete;
+    SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+
+    bool rasterises() const override { return true; }
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    void Clear(Color color) override;
+    void DrawTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                       const Texture2D* texture) override;
+    void DrawText(std::string_view text, const TextStyle& style, Vec2 pos, Vec2 anchor, float degrees,
+                  Color color) override;
+    Vec2 MeasureText(std::string_view text, const TextStyle& style) override;
+    void SetClip(std::optional<PixelRect> rect) override;
+    void Present() override;
+    bool SavePng(const std::filesystem::path& file) override;
+
+    // Re-reads the output size (after the window was resized or moved to another display).
+    void UpdateOutputSize();
+    SDL_Renderer* renderer() const { return renderer_; }
+    // The off-screen surface, or null when drawing into a window.
+    SDL_Surface* surface() const { return surface_; }
+
+    // Regular and bold fonts used for all text.
+    static const char* FontPath(bool bold);
+
+  private:
+    struct TextEntry {
+        SDL_Texture* fill = nullptr;
+        SDL_Texture* outline = nullptr;
+        int w = 0, h = 0, ow = 0, oh = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    struct TextureEntry {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+        std::uint64_t lastUsed = 0;
+    };
+
+    void FlushBatch();
+    TTF_Font* Font(int size, bool bold, int outline);
+    TextEntry* Text(std::string_view text, const TextStyle& style);
+    SDL_Texture* Upload(const Texture2D& texture);
+    void EvictUnused();
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    bool ownsRenderer_ = false;
+    int width_ = 0, height_ = 0;
+    bool ttfReady_ = false;
+    std::uint64_t frame_ = 0;
+
+    std::vector<SDL_Vertex> batch_;
+    std::vector<int> batchIndices_;
+    const Texture2D* batchTexture_ = nullptr;
+    bool batchOpaque_ = true;
+
+    std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
+    std::unordered_map<std::string, TextEntry> texts_;
+    std::unordered_map<std::uint64_t, TextureEntry> textures_;
+};
+
+}  // namespace eng

@@ -1,0 +1,217 @@
+#include "platform/render/sprite_renderer.h"
+
+#include <cmath>
+
+#include "platform/core/world.h"
+#include "platform/render/style.h"
+
+namespace eng {
+
+// ---------------- Sorting layers and the base ----------------
+
+namespace {
+std::vector<std::string>& LayerList() {
+    static std::vector<std::string> names{"Background", "Default", "Foreground"};
+    return names;
+}
+}  // namespace
+
+int SortingLayers::Order(std::string_view name) {
+    auto& v = LayerList();
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (v[i] == name) return static_cast<int>(i);
+    v.emplace_back(name);
+    return static_cast<int>(v.size()) - 1;
+}
+
+void SortingLayers::Add(std::string name) {
+    if (std::find(LayerList().begin(), LayerList().end(), name) == LayerList().end())
+        LayerList().push_back(std::move(name));
+}
+
+Affine2 Renderer::LocalToWorld() const {
+    const Transform& t = transform();
+    Vec3 p = t.position();
+    Vec3 s = t.lossyScale();
+    return Affine2::Trs({p.x, p.y}, t.rotation(), {s.x, s.y});
+}
+
+// ---------------- Sprites ----------------
+
+Sprite Sprite::Box(Vec2 size) {
+    Sprite s;
+    s.size = size;
+    return s;
+}
+
+Sprite Sprite::RoundedBox(Vec2 size, float radius) {
+    Sprite s;
+    s.shape = SpriteShape::RoundedBox;
+    s.size = size;
+    s.cornerRadius = radius >= 0 ? radius : style::kTileCorner * std::min(size.x, size.y);
+    return s;
+}
+
+Sprite Sprite::Circle(float diameter) {
+    Sprite s;
+    s.shape = SpriteShape::Circle;
+    s.size = {diameter, diameter};
+    return s;
+}
+
+Sprite Sprite::Capsule(Vec2 size) {
+    Sprite s;
+    s.shape = SpriteShape::Capsule;
+    s.size = size;
+    return s;
+}
+
+Sprite Sprite::Triangle(Vec2 size) {
+    Sprite s;
+    s.shape = SpriteShape::Triangle;
+    s.size = size;
+    return s;
+}
+
+Sprite Sprite::Polygon(std::vector<Vec2> points) {
+    Sprite s;
+    s.shape = SpriteShape::Polygon;
+    Rect2 r{points.empty() ? Vec2{} : points[0], points.empty() ? Vec2{} : points[0]};
+    for (auto p : points) r.Encapsulate(p);
+    s.size = r.size();
+    s.points = std::move(points);
+    return s;
+}
+
+Sprite Sprite::VerticalGradient(Color bottom, Color top, Vec2 size) {
+    Sprite s;
+    s.shape = SpriteShape::Gradient;
+    s.size = size;
+    s.bottomColor = bottom;
+    s.topColor = top;
+    return s;
+}
+
+Sprite Sprite::FromTexture(std::shared_ptr<Texture2D> texture, float pixelsPerUnit) {
+    Sprite s;
+    s.shape = SpriteShape::Texture;
+    if (texture)
+        s.size = {static_cast<float>(texture->width()) / pixelsPerUnit,
+                  static_cast<float>(texture->height()) / pixelsPerUnit};
+    s.texture = std::move(texture);
+    return s;
+}
+
+Vec2 SpriteRenderer::Extent() const {
+    return drawMode == SpriteDrawMode::Tiled ? size : sprite.size;
+}
+
+Rect2 SpriteRenderer::bounds() const {
+    Vec2 ext = Extent();
+    Vec2 min{-sprite.pivot.x * ext.x, -sprite.pivot.y * ext.y};
+    Vec2 o{sprite.outline, sprite.outline};
+    if (sprite.shape == SpriteShape::Polygon) {
+        Rect2 r{{0, 0}, {0, 0}};
+        bool first = true;
+        for (auto p : sprite.points) {
+            if (first) r = {p, p};
+            r.Encapsulate(p);
+            first = false;
+        }
+        return Rect2::Around(LocalToWorld(), r.min - o, r.max + o);
+    }
+    return Rect2::Around(LocalToWorld(), min - o, min + ext + o);
+}
+
+void SpriteRenderer::Draw(RenderContext& ctx) {
+    if (color.a <= 0) return;
+    Affine2 m =
+        ctx.worldToDevice * LocalToWorld() * Affine2::Scale({flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f});
+    Vec2 ext = Extent();
+    Vec2 min{-sprite.pivot.x * ext.x, -sprite.pivot.y * ext.y};
+    if (drawMode == SpriteDrawMode::Simple || sprite.size.x <= 0 || sprite.size.y <= 0) {
+        DrawShape(ctx, m, min, min + ext, {0, 0}, {1, 1});
+        return;
+    }
+    // Tiled: whole tiles from the bottom left, the last row and column cut to fit.
+    int nx = static_cast<int>(std::ceil(ext.x / sprite.size.x - 1e-4f));
+    int ny = static_cast<int>(std::ceil(ext.y / sprite.size.y - 1e-4f));
+    nx = std::min(nx, 256);
+    ny = std::min(ny, 256);
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            Vec2 a{min.x + static_cast<float>(i) * sprite.size.x,
+                   min.y + static_cast<float>(j) * sprite.size.y};
+            Vec2 b{std::min(a.x + sprite.size.x, min.x + ext.x),
+                   std::min(a.y + sprite.size.y, min.y + ext.y)};
+            Vec2 uvMax{(b.x - a.x) / sprite.size.x, (b.y - a.y) / sprite.size.y};
+            // Texture v runs down: a cut tile keeps its bottom part.
+            DrawShape(ctx, m, a, b, {0, 1 - uvMax.y}, {uvMax.x, 1});
+        }
+}
+
+void SpriteRenderer::DrawShape(RenderContext& ctx, const Affine2& m, Vec2 min, Vec2 max, Vec2 uvMin,
+                               Vec2 uvMax) const {
+    MeshBuilder& mb = ctx.mesh;
+    const Sprite& s = sprite;
+    Color fill = s.shape == SpriteShape::Texture ? color : color;
+    Color rim = s.outlineColor.WithAlpha(s.outlineColor.a * color.a);
+    float o = s.outline;
+    Vec2 oo{o, o};
+    Vec2 c = (min + max) * 0.5f;
+    Vec2 ext = max - min;
+    switch (s.shape) {
+        case SpriteShape::Box:
+            if (o > 0) mb.Rect(m, min - oo, max + oo, rim);
+            mb.Rect(m, min, max, fill);
+            break;
+        case SpriteShape::RoundedBox:
+            if (o > 0) mb.RoundedRect(m, min - oo, max + oo, s.cornerRadius + o, rim);
+            mb.RoundedRect(m, min, max, s.cornerRadius, fill);
+            break;
+        case SpriteShape::Circle: {
+            if (o > 0)
+                mb.Circle(m * Affine2::Translation(c) * Affine2::Scale(ext + oo * 2), {0, 0}, 0.5f, rim);
+            mb.Circle(m * Affine2::Translation(c) * Affine2::Scale(ext), {0, 0}, 0.5f, fill);
+            break;
+        }
+        case SpriteShape::Capsule: {
+            bool horizontal = ext.x >= ext.y;
+            float r = 0.5f * std::min(ext.x, ext.y);
+            Vec2 a = horizontal ? Vec2{min.x + r, c.y} : Vec2{c.x, min.y + r};
+            Vec2 b = horizontal ? Vec2{max.x - r, c.y} : Vec2{c.x, max.y - r};
+            if (o > 0) mb.Capsule(m, a, b, r + o, rim);
+            mb.Capsule(m, a, b, r, fill);
+            break;
+        }
+        case SpriteShape::Triangle:
+        case SpriteShape::Polygon: {
+            std::vector<Vec2> pts = s.shape == SpriteShape::Triangle
+                                        ? std::vector<Vec2>{min, {max.x, min.y}, {c.x, max.y}}
+                                        : s.points;
+            if (o > 0 && pts.size() >= 3) {
+                Vec2 centroid{};
+                for (auto p : pts) centroid += p;
+                centroid = centroid / static_cast<float>(pts.size());
+                std::vector<Vec2> rimPts;
+                for (auto p : pts) rimPts.push_back(p + (p - centroid).Normalized() * (o * 1.6f));
+                mb.Polygon(m, rimPts.data(), static_cast<int>(rimPts.size()), rim);
+            }
+            mb.Polygon(m, pts.data(), static_cast<int>(pts.size()), fill);
+            break;
+        }
+        case SpriteShape::Gradient: {
+            Color bottom = s.bottomColor * fill, top = s.topColor * fill;
+            mb.GradientRect(m, min, max, bottom, bottom, top, top);
+            break;
+        }
+        case SpriteShape::Texture:
+            if (!s.texture) break;
+            mb.Flush(ctx.device);
+            mb.TexturedRect(m, min, max, fill, uvMin, uvMax);
+            mb.Flush(ctx.device, s.texture.get());
+            break;
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,94 @@
+#include "platform/ui/graphic.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "platform/render/style.h"
+
+namespace eng {
+
+void Image::DrawGraphic(UiDrawContext& ctx) {
+    Color c = tinted();
+    if (c.a <= 0 && border <= 0) return;
+    Rect2 r = ctx.rect.rect();
+    const Affine2& m = ctx.rect.localToDevice();
+    MeshBuilder& mb = ctx.mesh;
+    float fill = filled ? math::Clamp01(fillAmount) : 1.0f;
+    if (fill <= 0) return;
+    Vec2 min = r.min, max = r.max;
+    if (filled && fillMethod == FillMethod::Horizontal) max.x = min.x + (max.x - min.x) * fill;
+    if (filled && fillMethod == FillMethod::Vertical) max.y = min.y + (max.y - min.y) * fill;
+    if (texture) {
+        mb.Flush(ctx.device);
+        Vec2 uvMax{(max.x - min.x) / std::max(r.size().x, 1e-6f), 1};
+        mb.TexturedRect(m, min, max, c, {0, 0}, {uvMax.x, 1});
+        mb.Flush(ctx.device, texture.get());
+        return;
+    }
+    auto shapeAt = [&](Vec2 a, Vec2 b, float inset, Color col) {
+        Vec2 in{inset, inset};
+        switch (shape) {
+            case ImageShape::Rect:
+                mb.Rect(m, a + in, b - in, col);
+                break;
+            case ImageShape::Rounded:
+                mb.RoundedRect(m, a + in, b - in, std::max(0.0f, cornerRadius - inset), col);
+                break;
+            case ImageShape::Circle: {
+                Vec2 size = r.size() - in * 2;
+                Affine2 unit = m * Affine2::Translation(r.center()) * Affine2::Scale(size);
+                if (filled && fillMethod == FillMethod::Radial)
+                    mb.Pie(unit, {0, 0}, 0.5f, fill, col);
+                else
+                    mb.Circle(unit, {0, 0}, 0.5f, col);
+                break;
+            }
+        }
+    };
+    if (filled && fillMethod == FillMethod::Radial && shape != ImageShape::Circle) {
+        Vec2 size = r.size();
+        mb.Pie(m * Affine2::Translation(r.center()) * Affine2::Scale(size), {0, 0}, 0.71f, fill, c);
+        return;
+    }
+    if (border > 0) {
+        shapeAt(min, max, 0, borderColor.WithAlpha(borderColor.a * c.a));
+        shapeAt(min, max, border, c);
+    } else {
+        shapeAt(min, max, 0, c);
+    }
+}
+
+void Text::DrawGraphic(UiDrawContext& ctx) {
+    Color c = tinted();
+    if (text.empty() || c.a <= 0) return;
+    const Affine2& m = ctx.rect.localToDevice();
+    float px = fontSize * ctx.pixelsPerUnit;
+    if (px < 3) return;
+    TextStyle ts;
+    ts.pixelSize = static_cast<int>(std::lround(px));
+    ts.bold = bold;
+    if (outline) {
+        ts.outline = std::max(1, static_cast<int>(std::lround(px * style::kTextOutlinePer100 / 100)));
+        ts.outlineColor = style::kTextOutline;
+    }
+    // Shapes queued so far lie under the text.
+    ctx.mesh.Flush(ctx.device);
+    std::vector<std::string> lines;
+    std::stringstream ss(text);
+    for (std::string line; std::getline(ss, line);) lines.push_back(line);
+    Rect2 r = ctx.rect.rect();
+    Vec2 af = AnchorFraction(alignment);
+    float lineH = fontSize * 1.2f;
+    float blockH = lineH * static_cast<float>(lines.size());
+    // The block's top edge in local units (y up), placed by the vertical alignment.
+    float top = r.max.y - af.y * (r.size().y - blockH);
+    Vec2 xAxis = m.ApplyVector({1, 0});
+    float degrees = -std::atan2(xAxis.y, xAxis.x) * kRad2Deg;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        float y = top - lineH * (static_cast<float>(i) + 0.5f);
+        float x = r.min.x + af.x * r.size().x;
+        ctx.device.DrawText(lines[i], ts, m.Apply({x, y}), {af.x, 0.5f}, degrees, c);
+    }
+}
+
+}  // namespace eng

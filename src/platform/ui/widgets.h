@@ -1,0 +1,160 @@
+// Interactive widgets: button, slider, drop-down, scroll view with scroll bar.
+//
+// A button acts through delayed calls of methods by name (Component::Invoke), as the game's
+// menus bind buttons to methods of their components; it can also call functions. Sliders,
+// drop-downs and scroll bars report value changes to listeners; SetValueWithoutNotify
+// changes a value from code without telling them. All react to pointer events from the
+// UiSystem and draw themselves in the game's style (style.h) unless said otherwise.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/graphic.h"
+#include "platform/ui/pointer.h"
+
+namespace eng {
+
+class Button : public Behaviour<Button>, public PointerHandler {
+  public:
+    bool interactable = true;
+    // A method of a component called by name, delay seconds after the click.
+    struct Call {
+        Ref<Component> target;
+        std::string method;
+        float delay = 0;
+    };
+    std::vector<Call> onClick;
+    std::vector<std::function<void()>> listeners;
+    Color pressedTint{0.78f, 0.78f, 0.82f, 1};
+    Color disabledTint{0.55f, 0.55f, 0.6f, 0.8f};
+
+    void AddCall(Component* target, std::string method, float delay = 0) {
+        onClick.push_back({Ref<Component>(target), std::move(method), delay});
+    }
+    // What a click does (also for code that presses the button).
+    void Click();
+    bool pressed() const { return pressed_; }
+
+    void OnPointerDown(const PointerEventData&) override;
+    void OnPointerUp(const PointerEventData&) override;
+    void OnPointerClick(const PointerEventData&) override;
+
+  protected:
+    void LateUpdate() override;
+
+  private:
+    bool pressed_ = false;
+};
+
+class Slider : public Behaviour<Slider, Graphic>, public PointerHandler {
+  public:
+    float minValue = 0, maxValue = 1;
+    bool wholeNumbers = false;
+    bool interactable = true;
+    Color fillColor{1, 0.77f, 0.16f, 1};
+    Color trackColor{0.08f, 0.09f, 0.13f, 1};
+    std::vector<std::function<void(float)>> onValueChanged;
+
+    float value() const { return value_; }
+    void SetValue(float v);
+    void SetValueWithoutNotify(float v);
+    float normalizedValue() const;
+
+    void DrawGraphic(UiDrawContext& ctx) override;
+    void OnPointerDown(const PointerEventData& e) override;
+    void OnDrag(const PointerEventData& e) override;
+    bool WantsDrag() const override { return true; }
+
+  private:
+    float Clamped(float v) const;
+    void SetFromScreen(Vec2 screen);
+    float value_ = 0;
+};
+
+class Dropdown : public Behaviour<Dropdown, Graphic>, public PointerHandler {
+  public:
+    std::vector<std::string> options;
+    float fontSize = 26;
+    bool interactable = true;
+    std::vector<std::function<void(int)>> onValueChanged;
+
+    int value() const { return value_; }
+    void SetValue(int v);
+    void SetValueWithoutNotify(int v);
+    void ClearOptions() { options.clear(); }
+    void AddOptions(const std::vector<std::string>& more) {
+        options.insert(options.end(), more.begin(), more.end());
+    }
+    const std::string& captionText() const;
+
+    void Show();
+    void Hide();
+    bool isExpanded() const;
+
+    void DrawGraphic(UiDrawContext& ctx) override;
+    void OnPointerClick(const PointerEventData&) override;
+
+    // For the UiSystem: the open list, below the box in screen space.
+    void DrawList(RenderDevice& device, MeshBuilder& mesh);
+    // A pointer going down while the list is open: picks the item under it, if any, and closes.
+    void ListPress(Vec2 screen);
+    // The item under a screen point, -1 when none.
+    int ItemAt(Vec2 screen) const;
+
+  protected:
+    void OnDisable() override { Hide(); }
+
+  private:
+    Rect2 ItemRect(int i) const;  // device pixels
+    int value_ = 0;
+};
+
+class Scrollbar;
+
+// A vertical scroll view: its rectangle is the viewport, which clips `content`; dragging moves
+// the content. Position 1 shows the top of the content, 0 its bottom.
+class ScrollRect : public Behaviour<ScrollRect, Graphic>, public PointerHandler {
+  public:
+    ScrollRect() { color = Color::Clear(); }
+    Ref<RectTransform> content;
+    Ref<Scrollbar> verticalScrollbar;
+
+    float verticalNormalizedPosition() const;
+    void SetVerticalNormalizedPosition(float v);
+
+    void DrawGraphic(UiDrawContext& ctx) override;
+    void OnDrag(const PointerEventData& e) override;
+    bool WantsDrag() const override { return true; }
+    // Keeps the content inside its range and the scroll bar in step (the UiSystem calls it
+    // after layout).
+    void Sync();
+
+  private:
+    float Range() const;
+};
+
+class Scrollbar : public Behaviour<Scrollbar, Graphic>, public PointerHandler {
+  public:
+    Color handleColor{0.55f, 0.6f, 0.75f, 1};
+    // Handle length as a fraction of the bar.
+    float size = 0.2f;
+    std::vector<std::function<void(float)>> onValueChanged;
+
+    // 0 at the bottom, 1 at the top.
+    float value() const { return value_; }
+    void SetValue(float v);
+    void SetValueWithoutNotify(float v) { value_ = math::Clamp01(v); }
+
+    void DrawGraphic(UiDrawContext& ctx) override;
+    void OnPointerDown(const PointerEventData& e) override;
+    void OnDrag(const PointerEventData& e) override;
+    bool WantsDrag() const override { return true; }
+
+  private:
+    void SetFromScreen(Vec2 screen);
+    float value_ = 1;
+};
+
+}  // namespace eng
