@@ -31,7 +31,7 @@ class PhysicsWorld;
 // ---------------- Layer collision matrix ----------------
 
 class PhysicsLayers {
-public:
+  public:
     // Whether colliders on layers a and b may touch (symmetric). All pairs collide by default.
     static bool Collide(int a, int b);
     static void SetCollide(int a, int b, bool collide);
@@ -54,7 +54,7 @@ struct Collision2D {
     Rigidbody2D* rigidbody = nullptr;     // the other collider's body (may be null)
     GameObject* gameObject = nullptr;     // the other collider's object
     Transform* transform = nullptr;
-    Vec2 relativeVelocity;                // other minus own, captured when the contact began
+    Vec2 relativeVelocity;                 // other minus own, captured when the contact began
     std::vector<ContactPoint2D> contacts;  // at least one at enter and stay
     int contactCount() const { return static_cast<int>(contacts.size()); }
     ContactPoint2D GetContact(int i) const { return contacts.at(static_cast<std::size_t>(i)); }
@@ -76,7 +76,7 @@ enum RigidbodyConstraints : int {
 enum class ForceMode { Force, Impulse };
 
 class Rigidbody2D : public Behaviour<Rigidbody2D> {
-public:
+  public:
     Rigidbody2D();
     Rigidbody2D(const Rigidbody2D&);
     ~Rigidbody2D() override;
@@ -118,14 +118,16 @@ public:
     void AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode mode = ForceMode::Force);
     void AddTorque(float torque, ForceMode mode = ForceMode::Force);
 
-    // Carries the body to the target during the next step (the later request of a step wins).
+    // Carries the body to the target during the next step (the later request of a step wins),
+    // whatever gravity and drag would do; after that step the body has again the velocity it
+    // had before the move. A static body is put there at once; a wall in the way stops it.
     void MovePosition(Vec2 target);
     void MoveRotation(float degrees);
     // Teleports now (outside the solver).
     void SetPosition(Vec2 p);
     void SetRotation(float degrees);
 
-    Vec2 GetPoint(Vec2 worldPoint) const;      // world to body-local
+    Vec2 GetPoint(Vec2 worldPoint) const;  // world to body-local
     Vec2 GetRelativePoint(Vec2 localPoint) const;
     Vec2 GetPointVelocity(Vec2 worldPoint) const;
     bool IsTouching(const Collider2D& other) const;
@@ -135,11 +137,11 @@ public:
     // Internal: the Box2D body (opaque), for the physics layer only.
     void* nativeBody() const;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     friend class Collider2D;
     friend class Joint2D;
@@ -150,7 +152,7 @@ private:
 // ---------------- Colliders ----------------
 
 class Collider2D : public Component {
-public:
+  public:
     Collider2D();
     Collider2D(const Collider2D&);
     ~Collider2D() override;
@@ -184,7 +186,7 @@ public:
 
     void* nativeFixture() const;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void Rebuild();  // the shape changed: recreate the fixture(s)
@@ -195,59 +197,59 @@ protected:
 };
 
 class BoxCollider2D : public Behaviour<BoxCollider2D, Collider2D> {
-public:
+  public:
     Vec2 size() const { return size_; }
     void SetSize(Vec2 s);
     float edgeRadius = 0;
 
-private:
+  private:
     Vec2 size_{1, 1};
 };
 
 class CircleCollider2D : public Behaviour<CircleCollider2D, Collider2D> {
-public:
+  public:
     float radius() const { return radius_; }
     void SetRadius(float r);
 
-private:
+  private:
     float radius_ = 0.5f;
 };
 
 // Upright capsule: height along the local y axis (or x when horizontal), width = diameter.
 class CapsuleCollider2D : public Behaviour<CapsuleCollider2D, Collider2D> {
-public:
+  public:
     Vec2 size() const { return size_; }
     void SetSize(Vec2 s);
     bool horizontal = false;
 
-private:
+  private:
     Vec2 size_{0.5f, 1};
 };
 
 // Convex polygon (up to 8 points; larger or concave outlines are split into convex pieces).
 class PolygonCollider2D : public Behaviour<PolygonCollider2D, Collider2D> {
-public:
+  public:
     const std::vector<Vec2>& points() const { return points_; }
     void SetPoints(std::vector<Vec2> pts);
 
-private:
+  private:
     std::vector<Vec2> points_;
 };
 
 // A chain of segments.
 class EdgeCollider2D : public Behaviour<EdgeCollider2D, Collider2D> {
-public:
+  public:
     const std::vector<Vec2>& points() const { return points_; }
     void SetPoints(std::vector<Vec2> pts);
 
-private:
+  private:
     std::vector<Vec2> points_{{-0.5f, 0}, {0.5f, 0}};
 };
 
 // ---------------- Joints ----------------
 
 struct JointMotor2D {
-    float motorSpeed = 0;      // degrees per second
+    float motorSpeed = 0;  // degrees per second
     float maxMotorTorque = 0;
 };
 
@@ -257,7 +259,7 @@ struct JointAngleLimits2D {
 };
 
 class Joint2D : public Component {
-public:
+  public:
     Joint2D();
     Joint2D(const Joint2D&);
     ~Joint2D() override;
@@ -269,8 +271,10 @@ public:
     float breakForce = INFINITY;
 
     Vec2 reactionForce() const;
+    // Rebuilds the Box2D joint from the fields (before the next step).
+    void Rebuild() { Recreate(); }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void Recreate();  // a definition changed: destroy and rebuild the Box2D joint
@@ -281,7 +285,7 @@ protected:
 };
 
 class HingeJoint2D : public Behaviour<HingeJoint2D, Joint2D> {
-public:
+  public:
     Vec2 anchor() const { return anchor_; }  // in own body's local space
     void SetAnchor(Vec2 a);
     Vec2 connectedAnchor() const { return connectedAnchor_; }
@@ -302,7 +306,8 @@ public:
     float jointSpeed() const;  // degrees per second
     float referenceAngle() const;
 
-private:
+  private:
+    friend class PhysicsWorld;
     Vec2 anchor_{};
     Vec2 connectedAnchor_{};
     bool useMotor_ = false;
@@ -311,18 +316,22 @@ private:
     JointAngleLimits2D limits_{};
 };
 
+// Fields are read when the joint is (re)built: call Rebuild() after changing them at run time.
 class FixedJoint2D : public Behaviour<FixedJoint2D, Joint2D> {
-public:
+  public:
     Vec2 anchor{};
     Vec2 connectedAnchor{};
-    float frequency = 0;  // 0 = rigid
+    bool autoConfigureConnectedAnchor = true;  // connectedAnchor taken from the pose at build
+    float frequency = 0;                       // 0 = rigid
     float dampingRatio = 0;
 };
 
+// Fields are read when the joint is (re)built: call Rebuild() after changing them at run time.
 class DistanceJoint2D : public Behaviour<DistanceJoint2D, Joint2D> {
-public:
+  public:
     Vec2 anchor{};
-    Vec2 connectedAnchor{};
+    Vec2 connectedAnchor{};  // the connected body's origin by default, not the own anchor
+    bool autoConfigureConnectedAnchor = false;
     float distance = 1;
     bool autoConfigureDistance = true;
     bool maxDistanceOnly = false;
@@ -331,9 +340,9 @@ public:
 // ---------------- Effectors ----------------
 
 // Pushes every body overlapping the object's trigger colliders whose layer is in the mask,
-// each step, along a world angle (degrees).
+// each step, along a world angle (degrees). The fields are read every step.
 class AreaEffector2D : public Behaviour<AreaEffector2D> {
-public:
+  public:
     float forceAngle = 0;
     float forceMagnitude = 0;  // negative pushes the other way
     float forceVariation = 0;
@@ -341,11 +350,19 @@ public:
     bool useGlobalAngle = false;  // else relative to the object's rotation
     float drag = 0;
     float angularDrag = 0;
+
+    AreaEffector2D() = default;
+    AreaEffector2D(const AreaEffector2D& o) = default;
+    ~AreaEffector2D() override;
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 // Pushes overlapping bodies away from (positive) or towards (negative) the object's position.
 class PointEffector2D : public Behaviour<PointEffector2D> {
-public:
+  public:
     enum class ForceMode { Constant, InverseLinear, InverseSquared };
     float forceMagnitude = 0;
     float forceVariation = 0;
@@ -354,6 +371,14 @@ public:
     std::uint32_t colliderMask = 0xffffffffu;
     float drag = 0;
     float angularDrag = 0;
+
+    PointEffector2D() = default;
+    PointEffector2D(const PointEffector2D& o) = default;
+    ~PointEffector2D() override;
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 // ---------------- Queries ----------------
@@ -369,8 +394,11 @@ struct RaycastHit2D {
     explicit operator bool() const { return collider != nullptr; }
 };
 
+// Queries see the colliders as the last step left them (a static collider moved by code moves at
+// the next step); creations and shape changes made since are built first. Not for use from inside
+// Box2D callbacks (none reach game code).
 class Physics2D {
-public:
+  public:
     // "Unlimited" ray length, kept finite.
     static constexpr float kInfinity = 100000.0f;
     static Vec2 gravity();
@@ -400,7 +428,7 @@ public:
 
 // The physics of one World. Add it once: world.AddSystem<PhysicsWorld>().
 class PhysicsWorld : public WorldSystem {
-public:
+  public:
     static constexpr float kMetersPerUnit = 0.5f;
 
     PhysicsWorld();
@@ -419,8 +447,9 @@ public:
     void* nativeWorld() const;
 
     struct Impl;
+    Impl* impl() const { return impl_.get(); }  // internal, for the physics layer
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 
