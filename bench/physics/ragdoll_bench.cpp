@@ -103,8 +103,9 @@ struct PlainScene {
 constexpr int kStepsPerDrop = 150;
 
 void Report(benchmark::State& state) {
-    state.counters["us/step"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kStepsPerDrop * 1e-6,
+    // Seconds per step (printed with an SI prefix, e.g. "12.3u").
+    state.counters["time/step"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kStepsPerDrop,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
@@ -177,6 +178,7 @@ BENCHMARK(BM_OurLayer)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond)->Repetitio
 // machine's neighbours make worthwhile), to print the ratios after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
     std::map<std::string, double> perIteration;
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);

@@ -273,5 +273,39 @@ TEST_F(BodyTest, ColliderOnAChildJoinsTheParentsBody) {
     EXPECT_EQ(Physics2D::OverlapPoint({1, 0}), c);
 }
 
+// The same scene built twice gives the same result, bit for bit.
+TEST(PhysicsDeterminism, SameSceneSameResult) {
+    auto run = [] {
+        World w;
+        w.AddSystem<PhysicsWorld>();
+        GameObject* ground = w.CreateObject("ground");
+        ground->transform().SetPosition(Vec3(0, -0.5f, 0));
+        ground->AddComponent<BoxCollider2D>()->SetSize({20, 1});
+        Rigidbody2D* previous = nullptr;
+        for (int i = 0; i < 8; ++i) {
+            GameObject* o = w.CreateObject("part");
+            o->transform().SetPosition(
+                Vec3(0.3f * static_cast<float>(i), 1.0f + 0.9f * static_cast<float>(i), 0));
+            o->transform().SetRotation(17.0f * static_cast<float>(i));
+            auto* rb = o->AddComponent<Rigidbody2D>();
+            if (i % 2)
+                o->AddComponent<CircleCollider2D>()->SetRadius(0.4f);
+            else
+                o->AddComponent<BoxCollider2D>()->SetSize({0.8f, 0.5f});
+            if (previous && i % 3 == 0) o->AddComponent<HingeJoint2D>()->SetConnectedBody(previous);
+            previous = rb;
+        }
+        w.RunFixedFrames(200);
+        std::vector<float> out;
+        w.ForEachObject([&](GameObject& o) {
+            out.push_back(o.transform().position().x);
+            out.push_back(o.transform().position().y);
+            out.push_back(o.transform().rotation());
+        });
+        return out;
+    };
+    EXPECT_EQ(run(), run());
+}
+
 }  // namespace
 }  // namespace physics_test

@@ -146,6 +146,23 @@ TEST_F(ContactTest, LayerSwapEndsAContactTheMatrixForbids) {
     EXPECT_EQ(PhysicsLayers::MaskOf(8) & 1u, 0u);
 }
 
+TEST_F(ContactTest, TouchingQueriesFollowTheContacts) {
+    GameObject* ground = Wall("ground", {0, -0.5f}, {20, 1}, 5);
+    GameObject* box = Box("box", {0, 0.5f});
+    Settle();
+    Step(5);
+    auto* gc = ground->GetComponent<Collider2D>();
+    auto* bc = box->GetComponent<Collider2D>();
+    EXPECT_TRUE(bc->IsTouching(*gc));
+    EXPECT_TRUE(gc->IsTouching(*bc));
+    EXPECT_TRUE(Body(box)->IsTouching(*gc));
+    EXPECT_TRUE(bc->IsTouchingLayers(1u << 5));
+    EXPECT_FALSE(bc->IsTouchingLayers(1u << 6));
+    Body(box)->SetPosition({0, 5});
+    Step();
+    EXPECT_FALSE(bc->IsTouching(*gc));
+}
+
 TEST_F(ContactTest, IgnoredPairsDoNotTouch) {
     GameObject* ground = Wall("ground", {0, -0.5f}, {20, 1});
     GameObject* box = Box("box", {0, 0.5f});

@@ -83,6 +83,21 @@ TEST_F(JointTest, SwitchedOffJointsLetGoAndComeBack) {
     EXPECT_NEAR(Body(weight)->position().y, y, 0.05f);  // held where it was switched back on
 }
 
+TEST_F(JointTest, AJointBreaksUnderALoadAboveItsBreakForce) {
+    GameObject* anchor = Box("anchor", {0, 5}, {1, 1}, BodyType::Static);
+    GameObject* weight = Box("weight", {0, 3});  // 1 kg: about 9.8 units of force to hold
+    auto* strong = weight->AddComponent<FixedJoint2D>();
+    strong->SetConnectedBody(Body(anchor));
+    strong->breakForce = 20;
+    Settle();
+    Step(20);
+    EXPECT_EQ(physics->jointCount(), 1u);
+    Body(weight)->SetMass(5);
+    Step(5);
+    EXPECT_EQ(physics->jointCount(), 0u);
+    EXPECT_EQ(weight->GetComponent<FixedJoint2D>(), nullptr);
+}
+
 TEST_F(JointTest, DistanceJointKeepsItsLength) {
     GameObject* anchor = Box("anchor", {0, 5}, {1, 1}, BodyType::Static);
     GameObject* weight = Ball("weight", {3, 5}, 0.25f);

@@ -5,7 +5,8 @@
 // without a body owns a static b2Body of its own; fixtures belong to their collider, joints to
 // their joint component. Creation is lazy: components queue themselves and Impl::Flush builds
 // the Box2D objects before a step, a query or an accessor that needs them. Box2D is locked only
-// inside b2World::Step, where no game code runs; anything requested then is refused.
+// inside b2World::Step, where no game code runs (the listeners only record, and callbacks are
+// delivered after the step), so no request of the game can meet a locked world.
 #pragma once
 
 #include <box2d/box2d.h>
@@ -86,6 +87,7 @@ struct Rigidbody2D::State {
     float lastRot = 0;  // degrees, unbounded
     float lastZ = 0;
     int depth = 0;
+    std::uint64_t order = 0;             // registration order: ties of depth keep it, for determinism
     std::vector<Collider2D*> colliders;  // colliders whose fixtures sit on this body
     std::vector<Joint2D*> joints;        // joints whose own or connected body this is
     b2Joint* freezeJoint = nullptr;
@@ -146,7 +148,6 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
     b2Body* ground = nullptr;
     Vec2 gravity{};
     float lastDt = 0.02f;
-    bool stepping = false;
     bool delivering = false;
 
     std::vector<Rigidbody2D*> bodies;  // registered (enabled) bodies
@@ -158,6 +159,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
     std::vector<Joint2D*> jointQueue;
     bool dirty = false;
     bool depthDirty = false;
+    std::uint64_t nextOrder = 0;
     std::vector<Rigidbody2D*> moved;  // bodies with a move carried out this step
     std::vector<Rigidbody2D*> diverged;
     std::vector<std::pair<const Collider2D*, const Collider2D*>> ignored;

@@ -157,9 +157,7 @@ void PhysicsWorld::Impl::Step(float dt) {
     if (!effectors.empty()) ApplyEffectors();
 
     begunThisStep.clear();
-    stepping = true;
     b2w.Step(dt, Physics2D::velocityIterations(), Physics2D::positionIterations());
-    stepping = false;
 
     // A move leaves the body with the velocity it had before the move.
     for (auto* rb : moved) {
@@ -175,7 +173,7 @@ void PhysicsWorld::Impl::Step(float dt) {
     if (depthDirty) {
         // Parents are written before their children, whose world pose depends on them.
         std::sort(bodies.begin(), bodies.end(), [](Rigidbody2D* a, Rigidbody2D* b) {
-            return a->s_->depth != b->s_->depth ? a->s_->depth < b->s_->depth : a < b;
+            return a->s_->depth != b->s_->depth ? a->s_->depth < b->s_->depth : a->s_->order < b->s_->order;
         });
         depthDirty = false;
     }

@@ -29,7 +29,8 @@ int DepthOf(const GameObject& o) {
 }
 // A pose differs when it moved by more than float noise of the transform round trip.
 bool Moved(Vec2 a, Vec2 b) {
-    return std::fabs(a.x - b.x) > 1e-4f || std::fabs(a.y - b.y) > 1e-4f;
+    float tol = 1e-4f * std::max(1.0f, std::fabs(b.x) + std::fabs(b.y));
+    return std::fabs(a.x - b.x) > tol || std::fabs(a.y - b.y) > tol;
 }
 bool Turned(float a, float b) {
     return std::fabs(math::DeltaAngle(a, b)) > 1e-3f;
@@ -264,6 +265,7 @@ void Rigidbody2D::OnEnable() {
         return;
     }
     s_->pw = w->impl();
+    s_->order = s_->pw->nextOrder++;
     if (!s_->registered) s_->pw->bodies.push_back(this);
     s_->registered = true;
     s_->pw->depthDirty = true;
