@@ -77,7 +77,9 @@ Vec3 Transform::position() const {
     Vec3 pp = parent_->position();
     Vec3 ps = parent_->lossyScale();
     Vec2 scaled{localPosition_.x * ps.x, localPosition_.y * ps.y};
-    Vec2 rotated = scaled.Rotated(parent_->RawWorldRotation());
+    float parentRotation = parent_->RawWorldRotation();
+    // Most parents are not turned: skip the trigonometry then.
+    Vec2 rotated = parentRotation == 0 ? scaled : scaled.Rotated(parentRotation);
     return {pp.x + rotated.x, pp.y + rotated.y, pp.z + localPosition_.z * ps.z};
 }
 
@@ -101,7 +103,9 @@ void Transform::SetPosition(Vec3 p) {
     } else {
         Vec3 pp = parent_->position();
         Vec3 ps = parent_->lossyScale();
-        Vec2 d = Vec2{p.x - pp.x, p.y - pp.y}.Rotated(-parent_->RawWorldRotation());
+        float parentRotation = parent_->RawWorldRotation();
+        Vec2 d = Vec2{p.x - pp.x, p.y - pp.y};
+        if (parentRotation != 0) d = d.Rotated(-parentRotation);
         auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
         localPosition_ = {div(d.x, ps.x), div(d.y, ps.y), div(p.z - pp.z, ps.z)};
     }

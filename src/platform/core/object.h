@@ -138,7 +138,7 @@ class Transform {
 class Component : public Object {
   public:
     Component() = default;
-    Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
+    Component(const Component& o) : Object(o), enabled_(o.enabled_), skip_(o.skip_) {}
     ~Component() override = default;
 
     GameObject* gameObject() const { return owner_; }
@@ -185,9 +185,12 @@ class Component : public Object {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The engine stops calling a per-step or per-frame callback that a class does not override
+    // (the base version marks itself as such on its first call): an override must not call
+    // these base versions.
+    virtual void FixedUpdate() { skip_ |= kSkipFixedUpdate; }
+    virtual void Update() { skip_ |= kSkipUpdate; }
+    virtual void LateUpdate() { skip_ |= kSkipLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -210,6 +213,8 @@ class Component : public Object {
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
+    static constexpr unsigned char kSkipFixedUpdate = 1, kSkipUpdate = 2, kSkipLateUpdate = 4;
+    unsigned char skip_ = 0;  // callbacks found not overridden
 };
 
 // Helper for Component::CallMethod: maps names to parameterless member functions.

@@ -300,7 +300,7 @@ void World::RunStarts() {
 }
 
 template <class F>
-void World::ForEachLiveComponent(F&& f) {
+void World::ForEachLiveComponent(unsigned char skipBit, F&& f) {
     // New objects appended during the walk are reached next time; destroyed ones are skipped.
     std::size_t n = objects_.size();
     for (std::size_t i = 0; i < n && i < objects_.size(); ++i) {
@@ -308,7 +308,7 @@ void World::ForEachLiveComponent(F&& f) {
         if (!o || o->pendingDestroy_ || !o->born_ || !o->activeInHierarchy()) continue;
         for (std::size_t k = 0; k < o->components_.size(); ++k) {
             Component* c = o->components_[k].get();
-            if (!c->started_ || !c->enableCalled_) continue;
+            if (!c->started_ || !c->enableCalled_ || (c->skip_ & skipBit)) continue;
             f(c);
             if (o->pendingDestroy_ || !o->activeSelf_) break;
         }
@@ -707,7 +707,7 @@ void World::Frame(double realDt) {
         RunTimedUpTo(clock.fixedTime);
         BearPending();
         RunStarts();
-        ForEachLiveComponent([](Component* c) { c->FixedUpdate(); });
+        ForEachLiveComponent(Component::kSkipFixedUpdate, [](Component* c) { c->FixedUpdate(); });
         for (auto& s : systems_) s->FixedStep(*this, static_cast<float>(fixedDt));
         ResumeRoutinesOfKind(WaitKind::FixedStep);
         ++clock.fixedStepCount;
@@ -720,10 +720,10 @@ void World::Frame(double realDt) {
     RunTimedUpTo(clock.time);
     BearPending();
     RunStarts();
-    ForEachLiveComponent([](Component* c) { c->Update(); });
+    ForEachLiveComponent(Component::kSkipUpdate, [](Component* c) { c->Update(); });
     ResumeRoutinesOfKind(WaitKind::Frames);
     ResumeRoutinesOfKind(WaitKind::RealSeconds);
-    ForEachLiveComponent([](Component* c) { c->LateUpdate(); });
+    ForEachLiveComponent(Component::kSkipLateUpdate, [](Component* c) { c->LateUpdate(); });
     for (auto& s : systems_) s->LateFrame(*this);
     ResumeRoutinesOfKind(WaitKind::EndOfFrame);
     FlushDestroyed();

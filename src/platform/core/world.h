@@ -230,7 +230,7 @@ class World {
     GameObject* CloneTree(GameObject* original, GameObject* parent);
 
     template <class F>
-    void ForEachLiveComponent(F&& f);
+    void ForEachLiveComponent(unsigned char skipBit, F&& f);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> unborn_;
