@@ -1,0 +1,144 @@
+// The enumerations of the MS-NRBF binary object stream (.NET Remoting: Binary Format Data
+// Structure) that map files use, and the parsed form of a stream: its objects by id.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace game::nrbf {
+
+enum class RecordType : std::uint8_t {
+    SerializedStreamHeader = 0,
+    ClassWithId = 1,
+    SystemClassWithMembers = 2,
+    ClassWithMembers = 3,
+    SystemClassWithMembersAndTypes = 4,
+    ClassWithMembersAndTypes = 5,
+    BinaryObjectString = 6,
+    BinaryArray = 7,
+    MemberPrimitiveTyped = 8,
+    MemberReference = 9,
+    ObjectNull = 10,
+    MessageEnd = 11,
+    BinaryLibrary = 12,
+    ObjectNullMultiple256 = 13,
+    ObjectNullMultiple = 14,
+    ArraySinglePrimitive = 15,
+    ArraySingleObject = 16,
+    ArraySingleString = 17,
+    MethodCall = 21,
+    MethodReturn = 22,
+};
+
+enum class BinaryType : std::uint8_t {
+    Primitive = 0,
+    String = 1,
+    Object = 2,
+    SystemClass = 3,
+    Class = 4,
+    ObjectArray = 5,
+    StringArray = 6,
+    PrimitiveArray = 7,
+};
+
+enum class PrimitiveType : std::uint8_t {
+    Boolean = 1,
+    Byte = 2,
+    Char = 3,
+    Decimal = 5,
+    Double = 6,
+    Int16 = 7,
+    Int32 = 8,
+    Int64 = 9,
+    SByte = 10,
+    Single = 11,
+    TimeSpan = 12,
+    DateTime = 13,
+    UInt16 = 14,
+    UInt32 = 15,
+    UInt64 = 16,
+    Null = 17,
+    String = 18,
+};
+
+enum class BinaryArrayType : std::uint8_t {
+    Single = 0,
+    Jagged = 1,
+    Rectangular = 2,
+    SingleOffset = 3,
+    JaggedOffset = 4,
+    RectangularOffset = 5,
+};
+
+// The class name of a generic List<T> of a class from a named library, in the format's notation.
+inline std::string ListClassName(std::string_view element, std::string_view library) {
+    std::string s = "System.Collections.Generic.List`1[[";
+    s.append(element).append(", ").append(library).append("]]");
+    return s;
+}
+
+// A member or array element of a parsed stream.
+struct Value {
+    enum class Kind : std::uint8_t { Null, Primitive, Reference };
+    Kind kind = Kind::Null;
+    PrimitiveType type = PrimitiveType::Null;  // Primitive
+    std::uint64_t bits = 0;                    // Primitive: the little-endian bytes (not for Char, Decimal)
+    std::int32_t ref = 0;                      // Reference: the object id
+
+    std::optional<std::int32_t> AsInt32() const;
+    std::optional<float> AsSingle() const;
+};
+
+// A class description: its name and member names, and member types when the stream gave them.
+struct ClassInfo {
+    std::string name;
+    std::vector<std::string> members;
+    bool typed = false;
+    std::vector<BinaryType> types;            // typed only
+    std::vector<PrimitiveType> elementTypes;  // typed only: for Primitive and PrimitiveArray members
+    std::int32_t libraryId = 0;               // 0 for system classes
+
+    // The member's index, or -1.
+    int Find(std::string_view member) const;
+};
+
+struct Object {
+    enum class Kind : std::uint8_t { Class, Array, String };
+    Kind kind = Kind::Class;
+    // Class
+    int classIndex = -1;
+    std::vector<Value> values;  // in member order
+    // Array
+    std::int64_t length = 0;
+    bool primitive = false;  // an array of raw primitive values
+    PrimitiveType elementType = PrimitiveType::Null;
+    std::vector<float> singles;                            // primitive Single arrays only
+    std::vector<std::pair<std::int64_t, Value>> elements;  // object arrays: the non-null elements, by index
+
+    // An object array's element (null when absent).
+    Value Element(std::int64_t index) const;
+};
+
+// A whole stream: the root's id, the objects by id and the class descriptions.
+struct Graph {
+    std::int32_t rootId = 0;
+    std::unordered_map<std::int32_t, Object> objects;
+    std::vector<ClassInfo> classes;
+
+    const Object* Get(std::int32_t id) const;
+    const ClassInfo& ClassOf(const Object& o) const {
+        return classes[static_cast<std::size_t>(o.classIndex)];
+    }
+};
+
+// Parses a stream. Nothing for anything that is not a well-formed stream: truncated, a length
+// past the end, unknown records, duplicate ids, references to missing objects, nesting deeper
+// than a fixed limit, or a remoting method call or return.
+std::optional<Graph> Parse(std::string_view bytes);
+
+}  // namespace game::nrbf
