@@ -1,7 +1,10 @@
 // One frame of a match at 1280x720 with the software renderer: four stick-figure ragdolls of
 // rounded limbs, 200 particles, 30 tiles, a sky and an interface overlay. The goal is under
-// 4 ms per frame on the development machine.
+// 4 ms per frame on the development machine. A second case turns every limb a little each
+// frame, as fighting ragdolls do, so that the shape pictures of the limbs are made anew.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
@@ -18,7 +21,7 @@ namespace {
 
 using namespace eng;
 
-void Fighter(World& w, Vec2 at, int team) {
+void Fighter(World& w, Vec2 at, int team, std::vector<Transform*>& limbs) {
     struct Part {
         const char* name;
         Vec2 pos;
@@ -41,6 +44,7 @@ void Fighter(World& w, Vec2 at, int team) {
         auto* s = o->AddComponent<SpriteRenderer>();
         s->sprite = Sprite::Capsule(p.size).WithOutline(0.04f);
         s->color = style::TeamColor(team);
+        limbs.push_back(&o->transform());
     }
     auto* head = w.CreateObject("Head", root);
     head->transform().SetLocalPosition({0, 0.95f, 0});
@@ -49,8 +53,8 @@ void Fighter(World& w, Vec2 at, int team) {
     hs->color = style::TeamColor(team);
 }
 
-void BM_MatchFrame(benchmark::State& state) {
-    World w;
+// Builds the match; returns its render system and fills limbs with the fighters' limbs.
+RenderSystem* BuildMatch(World& w, std::vector<Transform*>& limbs) {
     w.AddSystem<UiSystem>();
     auto* rs = w.AddSystem<RenderSystem>(SdlRenderDevice::CreateOffscreen(1280, 720));
     auto* cam = w.CreateObject("Main Camera");
@@ -68,7 +72,7 @@ void BM_MatchFrame(benchmark::State& state) {
         s->sprite = Sprite::RoundedBox({1.3f, 1.15f}).WithOutline(0.06f);
         s->color = style::kGround;
     }
-    for (int i = 0; i < 4; ++i) Fighter(w, {-6.0f + 4.0f * static_cast<float>(i), -2.0f}, i);
+    for (int i = 0; i < 4; ++i) Fighter(w, {-6.0f + 4.0f * static_cast<float>(i), -2.0f}, i, limbs);
     auto* fx = w.CreateObject("Sparks")->AddComponent<ParticleSystem>();
     fx->randomSeed = 7;
     fx->maxParticles = 200;
@@ -90,6 +94,13 @@ void BM_MatchFrame(benchmark::State& state) {
     w.RunFixedFrames(2);
     fx->Emit(200);
     w.RunFixedFrames(1);
+    return rs;
+}
+
+void BM_MatchFrame(benchmark::State& state) {
+    World w;
+    std::vector<Transform*> limbs;
+    RenderSystem* rs = BuildMatch(w, limbs);
     for (auto _ : state) {
         rs->Render(w);
         benchmark::ClobberMemory();
@@ -97,6 +108,19 @@ void BM_MatchFrame(benchmark::State& state) {
     state.counters["renderers"] = rs->drawnCount();
 }
 BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMillisecond);
+
+void BM_MatchFrameTurningLimbs(benchmark::State& state) {
+    World w;
+    std::vector<Transform*> limbs;
+    RenderSystem* rs = BuildMatch(w, limbs);
+    for (auto _ : state) {
+        // More than a degree a frame: no limb's picture can be reused.
+        for (Transform* t : limbs) t->SetLocalRotation(t->localRotation() + 1.3f);
+        rs->Render(w);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MatchFrameTurningLimbs)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -41,14 +41,17 @@ void MeshBuilder::Rect(const Affine2& m, Vec2 min, Vec2 max, Color color) {
 }
 
 // Colour changes are drawn as bands of one colour each, about kBandPixels apart: the software
-// rasteriser fills a uniform opaque triangle far faster than it blends per-pixel colours, and
-// bands this thin cannot be told from a smooth gradient.
+// rasteriser fills a uniform opaque shape far faster than it blends per-pixel colours (a band
+// along the axes even becomes a plain box fill), and bands this thin cannot be told from a
+// smooth gradient.
 constexpr float kBandPixels = 6;
 
 void MeshBuilder::GradientRect(const Affine2& m, Vec2 min, Vec2 max, Color bl, Color br, Color tr, Color tl) {
-    bool vertical = bl == br && tl == tr;
-    if (bl == tl && br == tr && bl == br) vertical = false;
-    if (!vertical) {
+    if (bl == br && br == tr && tr == tl) {
+        Quad(m.Apply(min), m.Apply({max.x, min.y}), m.Apply(max), m.Apply({min.x, max.y}), bl);
+        return;
+    }
+    if (!(bl == br && tl == tr)) {
         int i0 = AddVertex(m.Apply(min), bl);
         int i1 = AddVertex(m.Apply({max.x, min.y}), br);
         int i2 = AddVertex(m.Apply(max), tr);
@@ -63,11 +66,7 @@ void MeshBuilder::GradientRect(const Affine2& m, Vec2 min, Vec2 max, Color bl, C
               t1 = static_cast<float>(b + 1) / static_cast<float>(bands);
         Color c = Color::Lerp(bl, tl, (t0 + t1) * 0.5f);
         float y0 = math::Lerp(min.y, max.y, t0), y1 = math::Lerp(min.y, max.y, t1);
-        int i0 = AddVertex(m.Apply({min.x, y0}), c);
-        int i1 = AddVertex(m.Apply({max.x, y0}), c);
-        int i2 = AddVertex(m.Apply({max.x, y1}), c);
-        int i3 = AddVertex(m.Apply({min.x, y1}), c);
-        indices.insert(indices.end(), {i0, i1, i2, i0, i2, i3});
+        Quad(m.Apply({min.x, y0}), m.Apply({max.x, y0}), m.Apply({max.x, y1}), m.Apply({min.x, y1}), c);
     }
 }
 
@@ -166,9 +165,8 @@ void MeshBuilder::Strip(const Affine2& m, const Vec2* p, const float* w, const C
             float t0 = static_cast<float>(b) / static_cast<float>(bands),
                   t1 = static_cast<float>(b + 1) / static_cast<float>(bands);
             Color c = Color::Lerp(col[i], col[i + 1], (t0 + t1) * 0.5f);
-            int q0 = AddVertex(Vec2::Lerp(l0, l1, t0), c), q1 = AddVertex(Vec2::Lerp(r0, r1, t0), c);
-            int q2 = AddVertex(Vec2::Lerp(l0, l1, t1), c), q3 = AddVertex(Vec2::Lerp(r0, r1, t1), c);
-            indices.insert(indices.end(), {q0, q1, q3, q0, q3, q2});
+            Quad(Vec2::Lerp(l0, l1, t0), Vec2::Lerp(r0, r1, t0), Vec2::Lerp(r0, r1, t1),
+                 Vec2::Lerp(l0, l1, t1), c);
         }
     }
     if (roundCaps) {
@@ -177,10 +175,155 @@ void MeshBuilder::Strip(const Affine2& m, const Vec2* p, const float* w, const C
     }
 }
 
+void MeshBuilder::Quad(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, Color color) {
+    auto same = [](float a, float b) { return std::fabs(a - b) <= 1e-3f; };
+    bool alongX = same(p0.y, p1.y) && same(p2.y, p3.y) && same(p1.x, p2.x) && same(p3.x, p0.x);
+    bool alongY = same(p0.x, p1.x) && same(p2.x, p3.x) && same(p1.y, p2.y) && same(p3.y, p0.y);
+    if (alongX || alongY) {
+        // Whole pixels, so that neighbouring bands meet without a gap or an overlap.
+        auto px = [](float v) { return std::floor(v + 0.5f); };
+        float x0 = px(std::min(p0.x, p2.x)), x1 = px(std::max(p0.x, p2.x));
+        float y0 = px(std::min(p0.y, p2.y)), y1 = px(std::max(p0.y, p2.y));
+        if (x1 > x0 && y1 > y0) {
+            ShapeDesc box;
+            box.center = {0.5f * (x0 + x1), 0.5f * (y0 + y1)};
+            box.size = {x1 - x0, y1 - y0};
+            box.fill = color;
+            AddShape(box);
+        }
+        return;
+    }
+    int i0 = AddVertex(p0, color), i1 = AddVertex(p1, color), i2 = AddVertex(p2, color),
+        i3 = AddVertex(p3, color);
+    indices.insert(indices.end(), {i0, i1, i2, i0, i2, i3});
+}
+
+namespace {
+// Pixels per local unit when m only scales evenly, turns, mirrors and moves; 0 otherwise.
+float EvenScale(const Affine2& m) {
+    Vec2 x{m.a, m.b}, y{m.c, m.d};
+    float lx = x.Length(), ly = y.Length();
+    if (lx <= 0 || std::fabs(lx - ly) > 1e-3f * lx || std::fabs(Vec2::Dot(x, y)) > 1e-3f * lx * ly) return 0;
+    return lx;
+}
+}  // namespace
+
+void MeshBuilder::CachedRoundedRect(const Affine2& m, Vec2 min, Vec2 max, float radius, Color color,
+                                    Outline outline) {
+    if (max.x <= min.x || max.y <= min.y) return;
+    float s = EvenScale(m);
+    if (s <= 0) {
+        float w = outline.width;
+        if (w > 0) RoundedRect(m, min, max, radius, outline.color);
+        if (w <= 0 || (max.x - min.x > 2 * w && max.y - min.y > 2 * w))
+            RoundedRect(m, min + Vec2{w, w}, max - Vec2{w, w}, std::max(0.0f, radius - w), color);
+        return;
+    }
+    ShapeDesc d;
+    d.kind = ShapeKind::RoundedRect;
+    d.center = m.Apply((min + max) * 0.5f);
+    d.size = (max - min) * s;
+    d.cornerRadius = std::max(radius, 0.0f) * s;
+    d.degrees = std::atan2(m.b, m.a) * kRad2Deg;
+    d.fill = color;
+    d.outline = outline.width * s;
+    d.outlineColor = outline.color;
+    AddShape(d);
+}
+
+void MeshBuilder::CachedCircle(const Affine2& m, Vec2 center, float radius, Color color, Outline outline) {
+    if (radius <= 0) return;
+    float s = EvenScale(m);
+    if (s <= 0) {
+        if (outline.width > 0) Circle(m, center, radius, outline.color);
+        if (radius > outline.width) Circle(m, center, radius - std::max(outline.width, 0.0f), color);
+        return;
+    }
+    ShapeDesc d;
+    d.kind = ShapeKind::Circle;
+    d.center = m.Apply(center);
+    d.size = Vec2{2, 2} * (radius * s);
+    d.fill = color;
+    d.outline = outline.width * s;
+    d.outlineColor = outline.color;
+    AddShape(d);
+}
+
+void MeshBuilder::CachedCapsule(const Affine2& m, Vec2 a, Vec2 b, float radius, Color color,
+                                Outline outline) {
+    if (radius <= 0) return;
+    float s = EvenScale(m);
+    if (s <= 0) {
+        if (outline.width > 0) Capsule(m, a, b, radius, outline.color);
+        if (radius > outline.width) Capsule(m, a, b, radius - std::max(outline.width, 0.0f), color);
+        return;
+    }
+    Vec2 axis = m.ApplyVector(b - a);
+    ShapeDesc d;
+    d.kind = ShapeKind::Capsule;
+    d.center = m.Apply((a + b) * 0.5f);
+    d.size = {axis.Length() + 2 * radius * s, 2 * radius * s};
+    d.degrees = axis.SqrLength() > 1e-12f ? std::atan2(axis.y, axis.x) * kRad2Deg : 0.0f;
+    d.fill = color;
+    d.outline = outline.width * s;
+    d.outlineColor = outline.color;
+    AddShape(d);
+}
+
+void MeshBuilder::ShapeTriangles(const ShapeDesc& d) {
+    Affine2 m = Affine2::Trs(d.center, d.degrees, {1, 1});
+    Vec2 half = d.size * 0.5f;
+    auto one = [&](float inset, Color c) {
+        Vec2 h = half - Vec2{inset, inset};
+        if (h.x <= 0 || h.y <= 0) return;
+        switch (d.kind) {
+            case ShapeKind::Rect: {
+                Vec2 box[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+                Polygon(m, box, 4, c);
+                break;
+            }
+            case ShapeKind::RoundedRect:
+                RoundedRect(m, -h, h, std::max(0.0f, d.cornerRadius - inset), c);
+                break;
+            case ShapeKind::Circle:
+                Circle(m, {}, h.x, c);
+                break;
+            case ShapeKind::Capsule: {
+                float r = std::min(h.x, h.y);
+                Vec2 end = h.x >= h.y ? Vec2{h.x - r, 0} : Vec2{0, h.y - r};
+                Capsule(m, -end, end, r, c);
+                break;
+            }
+        }
+    };
+    if (d.outline > 0) one(0, d.outlineColor);
+    one(std::max(d.outline, 0.0f), d.fill);
+}
+
+void MeshBuilder::Send(RenderDevice& device, std::size_t v0, std::size_t v1, std::size_t i0, std::size_t i1,
+                       const Texture2D* texture) {
+    if (i1 <= i0) return;
+    const int* idx = indices.data() + i0;
+    if (v0 > 0) {
+        // Indices count from the first vertex of the whole batch: make them count from v0.
+        rebased_.assign(indices.begin() + static_cast<std::ptrdiff_t>(i0),
+                        indices.begin() + static_cast<std::ptrdiff_t>(i1));
+        for (int& i : rebased_) i -= static_cast<int>(v0);
+        idx = rebased_.data();
+    }
+    device.DrawTriangles(vertices.data() + v0, static_cast<int>(v1 - v0), idx, static_cast<int>(i1 - i0),
+                         texture);
+}
+
 void MeshBuilder::Flush(RenderDevice& device, const Texture2D* texture) {
-    if (!indices.empty())
-        device.DrawTriangles(vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                             static_cast<int>(indices.size()), texture);
+    std::size_t v0 = 0, i0 = 0;
+    for (const auto& p : shapes_) {
+        Send(device, v0, p.vertexEnd, i0, p.indexEnd, texture);
+        device.DrawShape(p.shape);
+        v0 = p.vertexEnd;
+        i0 = p.indexEnd;
+    }
+    Send(device, v0, vertices.size(), i0, indices.size(), texture);
     Clear();
 }
 

@@ -1,5 +1,7 @@
 // Procedural geometry: convex shapes, rounded rectangles, capsules and line strips, built as
 // triangles in device pixels through an affine map, then handed to a RenderDevice in batches.
+// Plain boxes on whole pixels and the shapes of the Cached calls are kept as shapes instead,
+// in order among the triangles, for the device to draw the cheap way.
 // A MeshBuilder is a scratch buffer owned by whoever draws; reuse one to avoid allocations.
 #pragma once
 
@@ -31,6 +33,12 @@ struct Affine2 {
     bool Mirrors() const { return a * d - b * c < 0; }
 };
 
+// An outline along the inside of a shape's edge, under its fill (width in local units).
+struct Outline {
+    float width = 0;
+    Color color;
+};
+
 class MeshBuilder {
   public:
     std::vector<Vertex> vertices;
@@ -39,8 +47,9 @@ class MeshBuilder {
     void Clear() {
         vertices.clear();
         indices.clear();
+        shapes_.clear();
     }
-    bool empty() const { return indices.empty(); }
+    bool empty() const { return indices.empty() && shapes_.empty(); }
 
     // Convex polygon in local space (a fan), all of one colour.
     void Polygon(const Affine2& m, const Vec2* points, int count, Color color);
@@ -61,6 +70,18 @@ class MeshBuilder {
     void Strip(const Affine2& m, const Vec2* points, const float* widths, const Color* colors, int count,
                bool roundCaps = false);
 
+    // Shapes that the device may draw from cached pictures, with smooth edges and one blend for
+    // a shape and its outline: for shapes whose size and colours stay the same from frame to
+    // frame (sprites, panels, sticks). Many small shapes whose colours change every frame
+    // (particles) are cheaper as the triangles above. A map that stretches or shears gets
+    // triangles too.
+    void CachedRoundedRect(const Affine2& m, Vec2 min, Vec2 max, float radius, Color color,
+                           Outline outline = {});
+    void CachedCircle(const Affine2& m, Vec2 center, float radius, Color color, Outline outline = {});
+    void CachedCapsule(const Affine2& m, Vec2 a, Vec2 b, float radius, Color color, Outline outline = {});
+    // Triangles of a shape given in device pixels, for a device that cannot draw it otherwise.
+    void ShapeTriangles(const ShapeDesc& shape);
+
     // Sends the batch to the device and empties it.
     void Flush(RenderDevice& device, const Texture2D* texture = nullptr);
 
@@ -74,7 +95,21 @@ class MeshBuilder {
     }
     void Arc(const Affine2& m, Vec2 center, float radius, float fromDeg, float toDeg, int segments,
              std::vector<Vec2>& out) const;
+    // A one-colour quad p0 p1 p2 p3 (in order round it) in device pixels: a box shape when it
+    // lies along the axes, else two triangles.
+    void Quad(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, Color color);
+    void AddShape(const ShapeDesc& shape) { shapes_.push_back({vertices.size(), indices.size(), shape}); }
+    void Send(RenderDevice& device, std::size_t v0, std::size_t v1, std::size_t i0, std::size_t i1,
+              const Texture2D* texture);
+
+    // A shape comes after the triangles built before it.
+    struct PendingShape {
+        std::size_t vertexEnd, indexEnd;
+        ShapeDesc shape;
+    };
+    std::vector<PendingShape> shapes_;
     std::vector<Vec2> scratch_;
+    std::vector<int> rebased_;
 };
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 // Owned by the RenderSystem; called only from the main thread during drawing.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -27,6 +28,24 @@ struct Vertex {
 
 struct PixelRect {
     int x = 0, y = 0, w = 0, h = 0;
+};
+
+// Flat shapes that a device may draw from a cached picture instead of triangles.
+enum class ShapeKind : std::uint8_t { Rect, RoundedRect, Circle, Capsule };
+
+// A shape in device pixels: its outer box of size (length along its axis x thickness for a
+// capsule, the diameter twice for a circle) centred on center and turned by degrees (the angle
+// of its x axis in device pixels, y down). An outline of that many pixels runs along the inside
+// of the edge in outlineColor, under the fill. A Rect is never turned and lies on whole pixels.
+struct ShapeDesc {
+    ShapeKind kind = ShapeKind::Rect;
+    Vec2 center;
+    Vec2 size;
+    float cornerRadius = 0;  // RoundedRect
+    float degrees = 0;
+    Color fill;
+    float outline = 0;
+    Color outlineColor;
 };
 
 // How a string is set: pixel height of the font, weight, an optional dark outline in pixels.
@@ -50,6 +69,8 @@ class RenderDevice {
     // Indexed triangles, optionally textured with a writable texture.
     virtual void DrawTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                                const Texture2D* texture = nullptr) = 0;
+    // One shape, drawn over the triangles sent before it.
+    virtual void DrawShape(const ShapeDesc& shape) = 0;
     // Draws a string with its anchor point (0..1 of the text's box, from the top left) at pos,
     // rotated by degrees counter-clockwise about that point.
     virtual void DrawText(std::string_view text, const TextStyle& style, Vec2 pos, Vec2 anchor, float degrees,
@@ -73,6 +94,7 @@ class NullRenderDevice : public RenderDevice {
     int height() const override { return height_; }
     void Clear(Color) override {}
     void DrawTriangles(const Vertex*, int, const int*, int, const Texture2D*) override {}
+    void DrawShape(const ShapeDesc&) override {}
     void DrawText(std::string_view, const TextStyle&, Vec2, Vec2, float, Color) override {}
     Vec2 MeasureText(std::string_view text, const TextStyle& style) override {
         return {0.55f * static_cast<float>(style.pixelSize * static_cast<int>(text.size())),

@@ -3,8 +3,10 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "platform/core/log.h"
+#include "platform/render/mesh_builder.h"
 #include "platform/render/texture.h"
 
 namespace eng {
@@ -23,7 +25,7 @@ const char* SdlRenderDevice::FontPath(bool bold) {
                 : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer), shapes_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     UpdateOutputSize();
 }
@@ -47,6 +49,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateOffscreen(int width, int
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
+    shapes_.Clear();
     for (auto& [k, e] : texts_) {
         if (e.fill) SDL_DestroyTexture(e.fill);
         if (e.outline) SDL_DestroyTexture(e.outline);
@@ -101,6 +104,44 @@ void SdlRenderDevice::FlushBatch() {
     batchOpaque_ = true;
 }
 
+void SdlRenderDevice::DrawShape(const ShapeDesc& s) {
+    if (s.fill.a <= 0 && (s.outline <= 0 || s.outlineColor.a <= 0)) return;
+    // Off the target (or broken by a body flung to infinity): no picture to make.
+    float reach = 0.5f * (std::fabs(s.size.x) + std::fabs(s.size.y));
+    if (!std::isfinite(s.center.x) || !std::isfinite(s.center.y) || !std::isfinite(reach) ||
+        s.center.x + reach < 0 || s.center.y + reach < 0 || s.center.x - reach > static_cast<float>(width_) ||
+        s.center.y - reach > static_cast<float>(height_))
+        return;
+    FlushBatch();
+    if (s.kind == ShapeKind::Rect && s.outline <= 0) {
+        // Bands of gradients and plain boxes: a rectangle fill is the cheapest thing SDL draws.
+        SDL_Color c = ToSdl(s.fill);
+        // Cut to a little beyond the target, so that the whole pixels fit an int.
+        auto px = [](float v, int limit) {
+            return static_cast<int>(std::clamp(std::floor(v + 0.5f), -1.0f, static_cast<float>(limit + 1)));
+        };
+        int x0 = px(s.center.x - 0.5f * s.size.x, width_), x1 = px(s.center.x + 0.5f * s.size.x, width_);
+        int y0 = px(s.center.y - 0.5f * s.size.y, height_), y1 = px(s.center.y + 0.5f * s.size.y, height_);
+        SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &r);
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    PixelRect where;
+    if (SDL_Texture* tex = shapes_.Get(s, where)) {
+        SDL_Rect dst{where.x, where.y, where.w, where.h};
+        SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+        return;
+    }
+    // Too large to keep as a picture: triangles, as any other shape.
+    MeshBuilder mesh;
+    mesh.ShapeTriangles(s);
+    DrawTriangles(mesh.vertices.data(), static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
+                  static_cast<int>(mesh.indices.size()), nullptr);
+}
+
 SDL_Texture* SdlRenderDevice::Upload(const Texture2D& t) {
     auto& e = textures_[t.id()];
     e.lastUsed = frame_;
@@ -140,9 +181,17 @@ TTF_Font* SdlRenderDevice::Font(int size, bool bold, int outline) {
     return f;
 }
 
-SdlRenderDevice::TextEntry* SdlRenderDevice::Text(std::string_view text, const TextStyle& style) {
+SdlRenderDevice::TextEntry* SdlRenderDevice::Text(std::string_view text, const TextStyle& style,
+                                                  Color color) {
     int size = std::clamp(style.pixelSize, 4, 400);
-    std::string key = std::to_string(size) + (style.bold ? "b" : "r") + std::to_string(style.outline) + "|";
+    // Colours are baked into the pictures (all but the fill's alpha): a tinted copy takes the
+    // software renderer's slow path.
+    SDL_Color fillColor = ToSdl(color.WithAlpha(1)), rimColor = ToSdl(style.outlineColor);
+    char colors[32];
+    std::snprintf(colors, sizeof colors, "%02x%02x%02x/%02x%02x%02x%02x|", fillColor.r, fillColor.g,
+                  fillColor.b, rimColor.r, rimColor.g, rimColor.b, rimColor.a);
+    std::string key =
+        std::to_string(size) + (style.bold ? "b" : "r") + std::to_string(style.outline) + colors;
     key.append(text);
     auto it = texts_.find(key);
     if (it != texts_.end()) {
@@ -152,9 +201,9 @@ SdlRenderDevice::TextEntry* SdlRenderDevice::Text(std::string_view text, const T
     TextEntry e;
     e.lastUsed = frame_;
     std::string s(text);
-    auto make = [&](TTF_Font* f, SDL_Texture*& out, int& w, int& h) {
+    auto make = [&](TTF_Font* f, SDL_Color c, SDL_Texture*& out, int& w, int& h) {
         if (!f) return;
-        SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), c);
         if (!surf) return;
         out = SDL_CreateTextureFromSurface(renderer_, surf);
         w = surf->w;
@@ -165,8 +214,8 @@ SdlRenderDevice::TextEntry* SdlRenderDevice::Text(std::string_view text, const T
             SDL_SetTextureScaleMode(out, SDL_ScaleModeLinear);
         }
     };
-    make(Font(size, style.bold, 0), e.fill, e.w, e.h);
-    if (style.outline > 0) make(Font(size, style.bold, style.outline), e.outline, e.ow, e.oh);
+    make(Font(size, style.bold, 0), fillColor, e.fill, e.w, e.h);
+    if (style.outline > 0) make(Font(size, style.bold, style.outline), rimColor, e.outline, e.ow, e.oh);
     return &texts_.emplace(std::move(key), e).first->second;
 }
 
@@ -182,12 +231,12 @@ void SdlRenderDevice::DrawText(std::string_view text, const TextStyle& style, Ve
                                float degrees, Color color) {
     if (text.empty() || color.a <= 0) return;
     FlushBatch();
-    TextEntry* e = Text(text, style);
+    TextEntry* e = Text(text, style, color);
     if (!e || !e->fill) return;
-    auto blit = [&](SDL_Texture* tex, int w, int h, int inset, Color c) {
-        SDL_Color sc = ToSdl(c);
-        SDL_SetTextureColorMod(tex, sc.r, sc.g, sc.b);
-        SDL_SetTextureAlphaMod(tex, sc.a);
+    // Only a fading text is modulated (its alpha); otherwise the copy is SDL's fast path.
+    Uint8 alpha = ToSdl(color).a;
+    auto blit = [&](SDL_Texture* tex, int w, int h, int inset) {
+        SDL_SetTextureAlphaMod(tex, alpha);
         // The anchor refers to the fill's box; an outline texture is larger by its width.
         float fw = static_cast<float>(e->w), fh = static_cast<float>(e->h);
         SDL_FRect dst{pos.x - anchor.x * fw - static_cast<float>(inset),
@@ -204,10 +253,8 @@ void SdlRenderDevice::DrawText(std::string_view text, const TextStyle& style, Ve
             SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -degrees, &center, SDL_FLIP_NONE);
         }
     };
-    if (e->outline)
-        blit(e->outline, e->ow, e->oh, style.outline,
-             style.outlineColor.WithAlpha(style.outlineColor.a * color.a));
-    blit(e->fill, e->w, e->h, 0, color);
+    if (e->outline) blit(e->outline, e->ow, e->oh, style.outline);
+    blit(e->fill, e->w, e->h, 0);
 }
 
 void SdlRenderDevice::SetClip(std::optional<PixelRect> rect) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/render/render_device.h"
+#include "platform/render/shape_cache.h"
 
 namespace eng {
 
@@ -35,6 +36,7 @@ class SdlRenderDevice : public RenderDevice {
     void Clear(Color color) override;
     void DrawTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                        const Texture2D* texture) override;
+    void DrawShape(const ShapeDesc& shape) override;
     void DrawText(std::string_view text, const TextStyle& style, Vec2 pos, Vec2 anchor, float degrees,
                   Color color) override;
     Vec2 MeasureText(std::string_view text, const TextStyle& style) override;
@@ -47,6 +49,9 @@ class SdlRenderDevice : public RenderDevice {
     SDL_Renderer* renderer() const { return renderer_; }
     // The off-screen surface, or null when drawing into a window.
     SDL_Surface* surface() const { return surface_; }
+
+    // Pictures of the shapes drawn so far (bounded; see shape_cache.h).
+    const ShapeCache& shapeCache() const { return shapes_; }
 
     // Regular and bold fonts used for all text.
     static const char* FontPath(bool bold);
@@ -66,7 +71,7 @@ class SdlRenderDevice : public RenderDevice {
 
     void FlushBatch();
     TTF_Font* Font(int size, bool bold, int outline);
-    TextEntry* Text(std::string_view text, const TextStyle& style);
+    TextEntry* Text(std::string_view text, const TextStyle& style, Color color);
     SDL_Texture* Upload(const Texture2D& texture);
     void EvictUnused();
 
@@ -85,6 +90,7 @@ class SdlRenderDevice : public RenderDevice {
     std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, TextEntry> texts_;
     std::unordered_map<std::uint64_t, TextureEntry> textures_;
+    ShapeCache shapes_;
 };
 
 }  // namespace eng

@@ -165,11 +165,16 @@ void SpriteRenderer::DrawShape(RenderContext& ctx, const Affine2& m, Vec2 min, V
             if (o > 0) mb.Rect(m, min - oo, max + oo, rim);
             mb.Rect(m, min, max, fill);
             break;
+        // The outline lies outside the sprite's size: the shape grows by it.
         case SpriteShape::RoundedBox:
-            if (o > 0) mb.RoundedRect(m, min - oo, max + oo, s.cornerRadius + o, rim);
-            mb.RoundedRect(m, min, max, s.cornerRadius, fill);
+            mb.CachedRoundedRect(m, min - oo, max + oo, s.cornerRadius + o, fill, {o, rim});
             break;
         case SpriteShape::Circle: {
+            if (std::fabs(ext.x - ext.y) <= 1e-4f * std::fabs(ext.x)) {
+                mb.CachedCircle(m * Affine2::Translation(c), {0, 0}, 0.5f * ext.x + o, fill, {o, rim});
+                break;
+            }
+            // An ellipse.
             if (o > 0)
                 mb.Circle(m * Affine2::Translation(c) * Affine2::Scale(ext + oo * 2), {0, 0}, 0.5f, rim);
             mb.Circle(m * Affine2::Translation(c) * Affine2::Scale(ext), {0, 0}, 0.5f, fill);
@@ -180,8 +185,7 @@ void SpriteRenderer::DrawShape(RenderContext& ctx, const Affine2& m, Vec2 min, V
             float r = 0.5f * std::min(ext.x, ext.y);
             Vec2 a = horizontal ? Vec2{min.x + r, c.y} : Vec2{c.x, min.y + r};
             Vec2 b = horizontal ? Vec2{max.x - r, c.y} : Vec2{c.x, max.y - r};
-            if (o > 0) mb.Capsule(m, a, b, r + o, rim);
-            mb.Capsule(m, a, b, r, fill);
+            mb.CachedCapsule(m, a, b, r + o, fill, {o, rim});
             break;
         }
         case SpriteShape::Triangle:

@@ -50,8 +50,20 @@ void Image::DrawGraphic(UiDrawContext& ctx) {
         mb.Pie(m * Affine2::Translation(r.center()) * Affine2::Scale(size), {0, 0}, 0.71f, fill, c);
         return;
     }
+    Color rim = borderColor.WithAlpha(borderColor.a * c.a);
+    Outline outline{std::max(border, 0.0f), rim};
+    // Rounded panels and round images come from cached pictures: one blend with the border.
+    if (shape == ImageShape::Rounded) {
+        mb.CachedRoundedRect(m, min, max, cornerRadius, c, outline);
+        return;
+    }
+    if (shape == ImageShape::Circle && !(filled && fillMethod == FillMethod::Radial) &&
+        std::fabs(r.size().x - r.size().y) <= 1e-4f * r.size().x) {
+        mb.CachedCircle(m, r.center(), 0.5f * r.size().x, c, outline);
+        return;
+    }
     if (border > 0) {
-        shapeAt(min, max, 0, borderColor.WithAlpha(borderColor.a * c.a));
+        shapeAt(min, max, 0, rim);
         shapeAt(min, max, border, c);
     } else {
         shapeAt(min, max, 0, c);

@@ -87,14 +87,13 @@ void VirtualJoystick::DrawGraphic(UiDrawContext& ctx) {
     Vec2 c = r.center();
     Color tint = tinted();
     Color base = baseColor * tint, knob = knobColor * tint;
-    ctx.mesh.Circle(m, c, radius, style::kOutline.WithAlpha(0.5f * base.a));
-    ctx.mesh.Circle(m, c, radius * 0.92f, base);
-    ctx.mesh.Circle(m, c, radius * 0.55f, base.WithAlpha(base.a * 0.6f));
+    // Large see-through circles: cached pictures, each with its rim in one blend.
+    ctx.mesh.CachedCircle(m, c, radius, base, {radius * 0.08f, style::kOutline.WithAlpha(0.5f * base.a)});
+    ctx.mesh.CachedCircle(m, c, radius * 0.55f, base.WithAlpha(base.a * 0.6f));
     Vec2 k = c + Direction() * (radius * handleRange * (1 - style::kStickKnobFraction));
     if (pointer_ < 0 && !isTouching()) k = c;
     float kr = radius * style::kStickKnobFraction;
-    ctx.mesh.Circle(m, k, kr, style::kOutline.WithAlpha(knob.a));
-    ctx.mesh.Circle(m, k, kr * 0.86f, knob);
+    ctx.mesh.CachedCircle(m, k, kr, knob, {kr * 0.14f, style::kOutline.WithAlpha(knob.a)});
 }
 
 }  // namespace eng

@@ -92,12 +92,11 @@ void Slider::DrawGraphic(UiDrawContext& ctx) {
     Vec2 a{r.min.x + knob, cy - half}, b{r.max.x - knob, cy + half};
     float x = a.x + (b.x - a.x) * normalizedValue();
     Color tint = tinted();
-    ctx.mesh.RoundedRect(m, a - Vec2{half, half * 0.4f}, b + Vec2{half, half * 0.4f}, half * 1.4f,
-                         style::kOutline * tint);
-    ctx.mesh.RoundedRect(m, a, b, half, trackColor * tint);
-    if (x > a.x) ctx.mesh.RoundedRect(m, a, {x, b.y}, half, fillColor * tint);
-    ctx.mesh.Circle(m, {x, cy}, knob * 0.86f, style::kOutline * tint);
-    ctx.mesh.Circle(m, {x, cy}, knob * 0.7f, color * tint);
+    ctx.mesh.CachedRoundedRect(m, a - Vec2{half, half * 0.4f}, b + Vec2{half, half * 0.4f}, half * 1.4f,
+                               style::kOutline * tint);
+    ctx.mesh.CachedRoundedRect(m, a, b, half, trackColor * tint);
+    if (x > a.x) ctx.mesh.CachedRoundedRect(m, a, {x, b.y}, half, fillColor * tint);
+    ctx.mesh.CachedCircle(m, {x, cy}, knob * 0.86f, color * tint, {knob * 0.16f, style::kOutline * tint});
 }
 
 // ---------------- Drop-down ----------------
@@ -173,8 +172,7 @@ void Dropdown::DrawGraphic(UiDrawContext& ctx) {
     const Affine2& m = ctx.rect.localToDevice();
     float h = r.size().y;
     Color c = tinted();
-    ctx.mesh.RoundedRect(m, r.min, r.max, 0.25f * h, style::kOutline * c);
-    ctx.mesh.RoundedRect(m, r.min + Vec2{3, 3}, r.max - Vec2{3, 3}, 0.25f * h - 3, c);
+    ctx.mesh.CachedRoundedRect(m, r.min, r.max, 0.25f * h, c, {3, style::kOutline * c});
     // The arrow points down when closed, up when open.
     float ax = r.max.x - 0.5f * h, ay = r.center().y, s = 0.16f * h;
     Vec2 tri[3] = {{ax - s, ay + s * 0.5f}, {ax + s, ay + s * 0.5f}, {ax, ay - s * 0.7f}};
@@ -193,11 +191,12 @@ void Dropdown::DrawList(RenderDevice& device, MeshBuilder& mesh) {
     Affine2 id;
     Rect2 all{{first.min.x, std::min(first.min.y, last.min.y)},
               {first.max.x, std::max(first.max.y, last.max.y)}};
-    mesh.RoundedRect(id, all.min - Vec2{3, 3}, all.max + Vec2{3, 3}, 10, style::kOutline);
-    mesh.RoundedRect(id, all.min, all.max, 8, style::kPanel.WithAlpha(1));
+    mesh.CachedRoundedRect(id, all.min - Vec2{3, 3}, all.max + Vec2{3, 3}, 10, style::kOutline);
+    mesh.CachedRoundedRect(id, all.min, all.max, 8, style::kPanel.WithAlpha(1));
     for (int i = 0; i < static_cast<int>(options.size()); ++i) {
         Rect2 r = ItemRect(i);
-        if (i == value_) mesh.RoundedRect(id, r.min + Vec2{4, 3}, r.max - Vec2{4, 3}, 8, style::kButton);
+        if (i == value_)
+            mesh.CachedRoundedRect(id, r.min + Vec2{4, 3}, r.max - Vec2{4, 3}, 8, style::kButton);
     }
     mesh.Flush(device);
     for (int i = 0; i < static_cast<int>(options.size()); ++i) {
@@ -263,7 +262,7 @@ void ScrollRect::Sync() {
 void ScrollRect::DrawGraphic(UiDrawContext& ctx) {
     if (color.a <= 0) return;
     Rect2 r = ctx.rect.rect();
-    ctx.mesh.RoundedRect(ctx.rect.localToDevice(), r.min, r.max, style::kCorner, tinted());
+    ctx.mesh.CachedRoundedRect(ctx.rect.localToDevice(), r.min, r.max, style::kCorner, tinted());
 }
 
 // ---------------- Scroll bar ----------------
@@ -297,11 +296,11 @@ void Scrollbar::DrawGraphic(UiDrawContext& ctx) {
     Rect2 r = ctx.rect.rect();
     const Affine2& m = ctx.rect.localToDevice();
     float w = r.size().x;
-    ctx.mesh.RoundedRect(m, r.min, r.max, 0.5f * w, style::kTrack * tinted());
+    ctx.mesh.CachedRoundedRect(m, r.min, r.max, 0.5f * w, style::kTrack * tinted());
     float handle = r.size().y * math::Clamp01(size);
     float y0 = r.min.y + (r.size().y - handle) * value_;
-    ctx.mesh.RoundedRect(m, {r.min.x + 2, y0 + 2}, {r.max.x - 2, y0 + handle - 2}, 0.5f * w - 2,
-                         handleColor * tinted());
+    ctx.mesh.CachedRoundedRect(m, {r.min.x + 2, y0 + 2}, {r.max.x - 2, y0 + handle - 2}, 0.5f * w - 2,
+                               handleColor * tinted());
 }
 
 }  // namespace eng

@@ -1,0 +1,207 @@
+#include "platform/render/shape_cache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+constexpr float kQuantum = 4;  // steps per pixel for sizes in the key
+
+std::uint16_t Quantise(float pixels) {
+    return static_cast<std::uint16_t>(std::clamp(std::lround(pixels * kQuantum), 0l, 65535l));
+}
+
+float Unquantise(std::uint16_t q) {
+    return static_cast<float>(q) / kQuantum;
+}
+
+// Signed distance in pixels from a point in a shape's own frame (centred, unturned) to its
+// outer edge, negative inside: one function per kind, constants worked out once per shape.
+struct CircleDistance {
+    float r;
+    float operator()(float x, float y) const { return std::sqrt(x * x + y * y) - r; }
+};
+struct CapsuleDistance {
+    float halfSegment, r;  // along x
+    float operator()(float x, float y) const {
+        float dx = std::max(std::fabs(x) - halfSegment, 0.0f);
+        return std::sqrt(dx * dx + y * y) - r;
+    }
+};
+struct RoundedRectDistance {
+    float innerX, innerY, r;  // half sizes of the box whose corners are the arcs' centres
+    float operator()(float x, float y) const {
+        float qx = std::fabs(x) - innerX, qy = std::fabs(y) - innerY;
+        float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+        return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+    }
+};
+}  // namespace
+
+std::size_t ShapeCache::KeyHash::operator()(const Key& k) const {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    mix(k.kind);
+    mix(k.angle);
+    mix(static_cast<std::uint64_t>(k.w) << 16 | k.h);
+    mix(static_cast<std::uint64_t>(k.corner) << 16 | k.outline);
+    mix(static_cast<std::uint64_t>(k.fill.r) << 24 | static_cast<std::uint64_t>(k.fill.g) << 16 |
+        static_cast<std::uint64_t>(k.fill.b) << 8 | k.fill.a);
+    mix(static_cast<std::uint64_t>(k.rim.r) << 24 | static_cast<std::uint64_t>(k.rim.g) << 16 |
+        static_cast<std::uint64_t>(k.rim.b) << 8 | k.rim.a);
+    return static_cast<std::size_t>(h);
+}
+
+ShapeCache::ShapeCache(SDL_Renderer* renderer, std::size_t budgetBytes)
+    : renderer_(renderer), budget_(budgetBytes) {}
+
+ShapeCache::~ShapeCache() {
+    Clear();
+}
+
+ShapeCache::Key ShapeCache::MakeKey(const ShapeDesc& s) {
+    Key k{};
+    k.kind = static_cast<std::uint8_t>(s.kind == ShapeKind::Rect ? ShapeKind::RoundedRect : s.kind);
+    k.w = Quantise(s.size.x);
+    k.h = Quantise(s.kind == ShapeKind::Circle ? s.size.x : s.size.y);
+    k.corner = s.kind == ShapeKind::RoundedRect ? Quantise(s.cornerRadius) : 0;
+    k.outline = s.outline > 0 ? Quantise(s.outline) : 0;
+    k.fill = Color32::From(s.fill);
+    k.rim = k.outline > 0 ? Color32::From(s.outlineColor) : Color32{};
+    // Circles look the same at any angle; the other shapes after half a turn, and a square
+    // after a quarter.
+    long deg = std::isfinite(s.degrees) ? std::lround(std::fmod(s.degrees, 360.0f)) : 0;
+    long period = s.kind == ShapeKind::Circle ? 1 : k.w == k.h ? 90 : 180;
+    k.angle = static_cast<std::uint16_t>(((deg % period) + period) % period);
+    return k;
+}
+
+ShapeDesc ShapeCache::FromKey(const Key& k) {
+    ShapeDesc s;
+    s.kind = static_cast<ShapeKind>(k.kind);
+    s.size = {Unquantise(k.w), Unquantise(k.h)};
+    s.cornerRadius = Unquantise(k.corner);
+    s.degrees = static_cast<float>(k.angle);
+    s.fill = k.fill.ToColor();
+    s.outline = Unquantise(k.outline);
+    s.outlineColor = k.rim.ToColor();
+    return s;
+}
+
+ShapeCache::Picture ShapeCache::Rasterise(const ShapeDesc& s) {
+    Picture pic;
+    Vec2 half = s.size * 0.5f;
+    if (s.kind == ShapeKind::Circle) half.y = half.x;
+    float rad = s.degrees * kDeg2Rad;
+    float cs = std::cos(rad), sn = std::sin(rad);
+    // The turned box, with a pixel of room on each side for the smooth edge.
+    float bx = std::fabs(half.x * cs) + std::fabs(half.y * sn);
+    float by = std::fabs(half.x * sn) + std::fabs(half.y * cs);
+    pic.width = static_cast<int>(std::ceil(2 * bx)) + 2;
+    pic.height = static_cast<int>(std::ceil(2 * by)) + 2;
+    if (pic.width > kMaxSide || pic.height > kMaxSide) return {};
+    pic.pixels.resize(static_cast<std::size_t>(pic.width) * static_cast<std::size_t>(pic.height));
+    float fr = s.fill.r, fg = s.fill.g, fb = s.fill.b, fa = s.fill.a;
+    float rr = s.outlineColor.r, rg = s.outlineColor.g, rb = s.outlineColor.b, ra = s.outlineColor.a;
+    bool rim = s.outline > 0;
+    float o = rim ? s.outline : 0.0f;
+    auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    // A pixel covered by the outer edge (outer) and by the fill's edge (inner), each 0..1: the
+    // fill over the outline, as two blends would lay them.
+    auto blend = [&](float outer, float inner) {
+        float af = fa * inner, ar = rim ? ra * outer : 0.0f;
+        float a = af + ar * (1 - af);
+        if (a <= 0) return Color32{};
+        float wr = ar * (1 - af);
+        return Color32{byte((fr * af + rr * wr) / a), byte((fg * af + rg * wr) / a),
+                       byte((fb * af + rb * wr) / a), byte(a)};
+    };
+    // Most pixels lie wholly inside the fill or the outline: the same colour each.
+    Color32 solidFill = blend(1, 1), solidRim = blend(1, 0);
+    float cx = 0.5f * static_cast<float>(pic.width), cy = 0.5f * static_cast<float>(pic.height);
+    auto fill = [&](auto distance) {
+        for (int y = 0; y < pic.height; ++y) {
+            Color32* row =
+                pic.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(pic.width);
+            float vy = static_cast<float>(y) + 0.5f - cy;
+            for (int x = 0; x < pic.width; ++x) {
+                // Pixel centre in the shape's frame (device axes turned back by the angle).
+                float vx = static_cast<float>(x) + 0.5f - cx;
+                float d = distance(vx * cs + vy * sn, -vx * sn + vy * cs);
+                // Coverage of a pixel by an edge at distance d: a one-pixel ramp.
+                if (d >= 0.5f) continue;
+                if (d <= -0.5f - o)
+                    row[x] = solidFill;
+                else if (rim && d <= -0.5f && d >= 0.5f - o)
+                    row[x] = solidRim;
+                else
+                    row[x] = blend(std::clamp(0.5f - d, 0.0f, 1.0f), std::clamp(0.5f - (d + o), 0.0f, 1.0f));
+            }
+        }
+    };
+    switch (s.kind) {
+        case ShapeKind::Circle:
+            fill(CircleDistance{half.x});
+            break;
+        case ShapeKind::Capsule: {
+            // Round ends on the longer axis; a capsule standing up is one lying down, turned.
+            float r = std::min(half.x, half.y);
+            if (half.x >= half.y) {
+                fill(CapsuleDistance{half.x - r, r});
+            } else {
+                CapsuleDistance along{half.y - r, r};
+                fill([along](float x, float y) { return along(y, x); });
+            }
+            break;
+        }
+        case ShapeKind::Rect:
+        case ShapeKind::RoundedRect: {
+            float r = std::min({s.cornerRadius, half.x, half.y});
+            fill(RoundedRectDistance{half.x - r, half.y - r, r});
+            break;
+        }
+    }
+    return pic;
+}
+
+SDL_Texture* ShapeCache::Get(const ShapeDesc& shape, PixelRect& where) {
+    Key key = MakeKey(shape);
+    auto it = index_.find(key);
+    if (it != index_.end()) {
+        lru_.splice(lru_.begin(), lru_, it->second);
+    } else {
+        Picture pic = Rasterise(FromKey(key));
+        if (pic.pixels.empty()) return nullptr;
+        SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             pic.width, pic.height);
+        if (!tex) return nullptr;
+        SDL_UpdateTexture(tex, nullptr, pic.pixels.data(), pic.width * 4);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        std::size_t size = pic.pixels.size() * sizeof(Color32);
+        EvictTo(budget_ > size ? budget_ - size : 0, kMaxEntries - 1);
+        lru_.push_front({key, tex, pic.width, pic.height});
+        index_[key] = lru_.begin();
+        bytes_ += size;
+    }
+    const Entry& e = lru_.front();
+    // Whole pixels: a copy of the same size is SDL's fast path, and edges stay as rasterised.
+    where = {static_cast<int>(std::floor(shape.center.x - 0.5f * static_cast<float>(e.width) + 0.5f)),
+             static_cast<int>(std::floor(shape.center.y - 0.5f * static_cast<float>(e.height) + 0.5f)),
+             e.width, e.height};
+    return e.texture;
+}
+
+void ShapeCache::EvictTo(std::size_t budget, std::size_t entries) {
+    while (!lru_.empty() && (bytes_ > budget || lru_.size() > entries)) {
+        Entry& e = lru_.back();
+        bytes_ -= static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * sizeof(Color32);
+        SDL_DestroyTexture(e.texture);
+        index_.erase(e.key);
+        lru_.pop_back();
+    }
+}
+
+}  // namespace eng

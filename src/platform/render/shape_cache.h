@@ -1,0 +1,86 @@
+// Pictures of flat shapes for the SDL device: each shape (kind, size, corners, angle, outline
+// and colours, quantised) is rasterised once with smooth edges into a texture and copied
+// wherever it is drawn again. SDL's software renderer blends a copied texture several times
+// faster than the triangles of the same shape, and a shape with an outline costs one copy
+// instead of two overlapping blends. Colours are baked in, since a tinted copy takes SDL's slow
+// path.
+//
+// The cache is bounded in bytes: the least recently used pictures go first, so a game that
+// draws ever new sizes (a zooming camera, a turning limb) cannot grow memory without end.
+// Private to the SDL device; main thread only.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/render_device.h"
+#include "platform/render/texture.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng {
+
+class ShapeCache {
+  public:
+    // Pictures larger than this on a side are not cached: the caller draws triangles instead.
+    static constexpr int kMaxSide = 1024;
+    static constexpr std::size_t kDefaultBudget = 24u << 20;
+    // Small pictures still cost an SDL texture each: their number is bounded too.
+    static constexpr std::size_t kMaxEntries = 4096;
+
+    explicit ShapeCache(SDL_Renderer* renderer, std::size_t budgetBytes = kDefaultBudget);
+    ~ShapeCache();
+    ShapeCache(const ShapeCache&) = delete;
+    ShapeCache& operator=(const ShapeCache&) = delete;
+
+    // The picture of a shape and the whole-pixel rectangle to copy it to; null when the shape
+    // is too large or the texture cannot be made.
+    SDL_Texture* Get(const ShapeDesc& shape, PixelRect& where);
+
+    // Destroys every picture (before the renderer goes).
+    void Clear() { EvictTo(0, 0); }
+
+    std::size_t bytes() const { return bytes_; }
+    std::size_t count() const { return lru_.size(); }
+
+    // A shape's picture as straight-alpha RGBA rows from the top (for the cache and its tests).
+    struct Picture {
+        int width = 0, height = 0;
+        std::vector<Color32> pixels;
+    };
+    static Picture Rasterise(const ShapeDesc& shape);
+
+  private:
+    struct Key {
+        std::uint8_t kind;
+        std::uint16_t angle;                  // whole degrees, folded by the shape's symmetry
+        std::uint16_t w, h, corner, outline;  // quarter pixels
+        Color32 fill, rim;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+    struct Entry {
+        Key key;
+        SDL_Texture* texture;
+        int width, height;
+    };
+
+    static Key MakeKey(const ShapeDesc& shape);
+    static ShapeDesc FromKey(const Key& key);
+    // Drops the least recently used pictures until both bounds hold.
+    void EvictTo(std::size_t budget, std::size_t entries);
+
+    SDL_Renderer* renderer_;
+    std::size_t budget_;
+    std::size_t bytes_ = 0;
+    std::list<Entry> lru_;  // most recently used first
+    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
+};
+
+}  // namespace eng

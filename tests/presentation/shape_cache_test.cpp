@@ -1,0 +1,143 @@
+// Cached shape pictures: what a picture holds, where the device puts it, its order among
+// triangles, and the cache's bound.
+#include "platform/render/shape_cache.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/render/mesh_builder.h"
+#include "platform/render/sdl_render_device.h"
+
+namespace {
+
+using namespace eng;
+
+const Color kRed = Color::Rgb8(255, 0, 0), kWhite = Color::White(), kBlue = Color::Rgb8(0, 0, 255);
+
+Color32 At(const ShapeCache::Picture& p, int x, int y) {
+    return p.pixels[static_cast<std::size_t>(y * p.width + x)];
+}
+
+Color32 At(SDL_Surface* s, int x, int y) {
+    const auto* px = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    return {px[0], px[1], px[2], px[3]};
+}
+
+ShapeDesc Circle(float diameter, Color fill, float outline = 0, Color rim = {}) {
+    ShapeDesc d;
+    d.kind = ShapeKind::Circle;
+    d.size = {diameter, diameter};
+    d.fill = fill;
+    d.outline = outline;
+    d.outlineColor = rim;
+    return d;
+}
+
+TEST(ShapePicture, FillLiesOverTheOutlineAsTwoBlendsWould) {
+    // A half-transparent white fill on an opaque red rim: the centre shows both, the rim ring
+    // only red, the corners nothing.
+    auto pic = ShapeCache::Rasterise(Circle(40, kWhite.WithAlpha(0.5f), 6, kRed));
+    ASSERT_EQ(pic.width, 42);
+    ASSERT_EQ(pic.height, 42);
+    Color32 centre = At(pic, 21, 21);
+    EXPECT_EQ(centre.a, 255);
+    EXPECT_EQ(centre.r, 255);
+    EXPECT_NEAR(centre.g, 128, 1);
+    EXPECT_EQ(At(pic, 21, 4), (Color32{255, 0, 0, 255}));  // 3 px inside the edge: rim
+    EXPECT_EQ(At(pic, 0, 0).a, 0);
+    EXPECT_EQ(At(pic, 21, 0).a, 0);  // beyond the edge
+}
+
+TEST(ShapePicture, TurnedCapsuleStandsUp) {
+    ShapeDesc d;
+    d.kind = ShapeKind::Capsule;
+    d.size = {40, 12};
+    d.fill = kBlue;
+    d.degrees = 90;
+    auto pic = ShapeCache::Rasterise(d);
+    EXPECT_LT(pic.width, 16);
+    EXPECT_GT(pic.height, 40);
+    EXPECT_EQ(At(pic, pic.width / 2, 3).a, 255);  // near the top end
+    EXPECT_EQ(At(pic, 0, pic.height / 2).a, 0);
+    // Round ends: the corners of the box stay empty.
+    EXPECT_EQ(At(pic, 1, 1).a, 0);
+}
+
+class DeviceShapes : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dev_ = SdlRenderDevice::CreateOffscreen(64, 64);
+        ASSERT_TRUE(dev_);
+        dev_->Clear(Color::Black());
+    }
+    Color32 Pixel(int x, int y) {
+        dev_->Present();
+        return At(dev_->surface(), x, y);
+    }
+    std::unique_ptr<SdlRenderDevice> dev_;
+};
+
+TEST_F(DeviceShapes, CircleLandsWhereItWasAsked) {
+    ShapeDesc d = Circle(10, kWhite);
+    d.center = {20, 30};
+    dev_->DrawShape(d);
+    EXPECT_EQ(Pixel(20, 30), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(Pixel(20, 27).r, 255);
+    EXPECT_EQ(Pixel(20, 23).r, 0);  // 7 px above the centre: outside
+    EXPECT_EQ(Pixel(27, 30).r, 0);
+    EXPECT_EQ(Pixel(40, 30).r, 0);
+}
+
+TEST_F(DeviceShapes, ShapesKeepTheirPlaceAmongTriangles) {
+    // Blue everywhere, a cached white disc over it, a red triangle over the disc's centre.
+    MeshBuilder mesh;
+    Vec2 all[3] = {{-10, -10}, {200, -10}, {-10, 200}};
+    mesh.Polygon({}, all, 3, kBlue);
+    mesh.CachedCircle({}, {32, 32}, 16, kWhite);
+    Vec2 tip[3] = {{28, 28}, {36, 28}, {32, 36}};
+    mesh.Polygon({}, tip, 3, kRed);
+    mesh.Flush(*dev_);
+    EXPECT_EQ(Pixel(32, 30), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(Pixel(32, 42), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(Pixel(4, 4), (Color32{0, 0, 255, 255}));
+}
+
+TEST_F(DeviceShapes, GradientBandsMeetWithoutGaps) {
+    // Bands of a vertical gradient become whole-pixel boxes: every row gets exactly one.
+    MeshBuilder mesh;
+    Color top = Color::Rgb8(0, 0, 255), bottom = Color::Rgb8(0, 255, 0);
+    mesh.GradientRect(Affine2::Translation({0.3f, 0.45f}), {0, 0}, {64, 63.2f}, bottom, bottom, top, top);
+    mesh.Flush(*dev_);
+    for (int y = 1; y < 63; ++y) {
+        Color32 p = Pixel(10, y);
+        EXPECT_EQ(p.r, 0) << y;
+        EXPECT_GT(p.g + p.b, 200) << "row " << y << " left uncovered";
+    }
+}
+
+TEST(ShapeCacheBound, OldPicturesGoFirstAndTheBudgetHolds) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(target);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    ASSERT_TRUE(r);
+    {
+        constexpr std::size_t kBudget = 256 * 1024;
+        ShapeCache cache(r, kBudget);
+        PixelRect where;
+        ShapeDesc kept = Circle(30, kRed);
+        SDL_Texture* first = cache.Get(kept, where);
+        ASSERT_TRUE(first);
+        // Ever new sizes, as a zooming camera makes them, while one shape stays in use.
+        for (int i = 0; i < 400; ++i) {
+            ASSERT_TRUE(cache.Get(Circle(20 + 0.25f * static_cast<float>(i), kWhite), where));
+            EXPECT_EQ(cache.Get(kept, where), first) << "a picture in use was dropped at " << i;
+            EXPECT_LE(cache.bytes(), kBudget);
+        }
+        EXPECT_GT(cache.count(), 2u);
+        EXPECT_LT(cache.count(), 400u);
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+}
+
+}  // namespace
