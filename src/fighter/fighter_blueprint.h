@@ -76,5 +76,9 @@ inline constexpr float kBounciness = 0.0f;
 inline constexpr float kSpeed = 9.0f;          // PlayerDirection.speed, units per second
 inline constexpr float kPuissanceJump = 2.0f;  // Pied.puissanceJump: the feet lift at 7.5 units/s
 inline constexpr float kLegRevSpeed = 400.0f;  // Jambe.revSpeed, degrees per second
+// The health and skill bars' scale: the health bar is 1.5 units wide, under half the height.
+inline constexpr float kBarScale = 0.3f;
+// BouclierAbility.growFactor: a fresh shield (scale 1 to 6) is up to full size in 20 ticks.
+inline constexpr float kShieldGrowth = 0.25f;
 
 }  // namespace game::blueprint

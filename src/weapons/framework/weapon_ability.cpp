@@ -1,0 +1,49 @@
+#include "weapons/framework/weapon_ability.h"
+
+#include "fighter/player_direction.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/world.h"
+#include "platform/physics/physics.h"
+#include "weapons/framework/weapon_assets.h"
+
+namespace game {
+
+void WeaponAbility::Awake() {
+    if (auto* obj = world().Find("SoundEffect")) source = obj->GetComponent<eng::AudioSource>();
+}
+
+void WeaponAbility::activated(int timeAb, PlayerDirection* playdirPl, int numAbility, int TeamAb) {
+    playDir = playdirPl;
+    time = timeAb;
+    PowerHit = playdirPl ? playdirPl->dirPower : eng::Vec2{};
+    SetEnabled(true);
+    TotalTime = static_cast<float>(time);
+    if (auto clip = ActivationSound(); clip && source) source->PlayOneShot(clip);
+
+    if (!FirstTime && ListPrefabEffect && ListPrefabEffect->HasAbility(numAbility, name())) {
+        eng::Rigidbody2D* body = EffectBody();
+        eng::GameObject* parent = body ? body->gameObject() : gameObject();
+        const auto& templateName = ListPrefabEffect->PartEclat[static_cast<std::size_t>(numAbility)];
+        if (eng::GameObject* obj = world().Instantiate(templateName, parent)) {
+            obj->transform().SetLocalPosition(EffectOffset());
+            effect = obj->GetComponent<EFFECT_CLASS>();
+            if (effect) effect->Init(body, playdirPl, TeamAb);
+            OnEffectCreated(*obj);
+            FirstTime = true;
+        }
+    }
+    OnActivated();
+}
+
+void WeaponAbility::FixedUpdate() {
+    Act();
+    time -= 1;
+    if (time <= 0) Finish();
+}
+
+void WeaponAbility::Finish() {
+    SetEnabled(false);
+    OnFinished();
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+// The shared life of a weapon ability. A family derives from this (through eng::Behaviour) and
+// says only what its ability does each tick and how its effect object is placed and shown.
+//
+// activated() keeps the owner, the duration and the ability aim of the moment of firing,
+// switches the component on and plays the family's sound. On the first activation it creates
+// the ability's effect object from the effect list and binds it to the weapon body, owner and
+// team; later activations reuse it. Each tick while on, the family's action runs and the
+// counter goes down; when it has run out the ability switches itself off and undoes what it
+// set up. An ability started with duration n acts for n ticks, and at least one.
+#pragma once
+
+#include "platform/audio/audio_clip.h"
+#include "platform/core/math.h"
+#include "weapons/framework/weapon_bases.h"
+
+namespace eng {
+class AudioSource;
+}
+
+namespace game {
+
+struct ParticleConteneur;
+
+class WeaponAbility : public ABILITY_CLASS {
+  public:
+    // The ability aim, kept for the whole run.
+    eng::Vec2 PowerHit{};
+    eng::Ref<PlayerDirection> playDir;
+    // Ticks left.
+    int time = 0;
+    // The duration given.
+    float TotalTime = 0;
+    // The shared one-shot source of the object "SoundEffect".
+    eng::AudioSource* source = nullptr;
+    const ParticleConteneur* ListPrefabEffect = nullptr;
+    // The effect object has been created.
+    bool FirstTime = false;
+    eng::Ref<EFFECT_CLASS> effect;
+
+    void activated(int timeAb, PlayerDirection* playdirPl, int numAbility, int TeamAb) override;
+
+  protected:
+    void Awake() override;
+    void FixedUpdate() override;
+
+    // ---- Where a family may differ ----
+    // The clip played once at activation (none by default).
+    virtual eng::ClipPtr ActivationSound() const { return nullptr; }
+    // The body the effect object is parented to and bound with, and its local position there.
+    virtual eng::Rigidbody2D* EffectBody() const { return nullptr; }
+    virtual eng::Vec3 EffectOffset() const { return {}; }
+    // Keeps the effect object just created (the family's own field).
+    virtual void OnEffectCreated(eng::GameObject& /*effectObject*/) {}
+    // After the shared activation steps: show or hide the effect, swap layers, ...
+    virtual void OnActivated() {}
+    // The family's action of one tick, before the counter goes down.
+    virtual void Act() {}
+    // Undoes what the run set up, when it ends.
+    virtual void OnFinished() {}
+
+    // Switches the ability off and undoes its set-up.
+    void Finish();
+};
+
+}  // namespace game

@@ -1,0 +1,90 @@
+// The shared life of a weapon controller. A family derives from this (through eng::Behaviour)
+// and overrides only the hooks where it differs; left alone, every hook does what the sword
+// does.
+//
+// Per tick: the start counter and the cooldown counter go down (neither stops at 0); the
+// indicator shows the cooldown; the aim is copied from the owner. A push of the aim stick past
+// the threshold (squared length 0.2) arms the weapon, unless it is still starting or cooling;
+// the weapon then fires when the stick is back exactly at the centre with no finger on it. A
+// stick held partly pushed neither arms nor fires. Firing starts the cooldown and the ability
+// at the same moment.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/math.h"
+#include "weapons/framework/limb_claim.h"
+#include "weapons/framework/weapon_bases.h"
+
+namespace eng {
+class HingeJoint2D;
+class SpriteRenderer;
+}  // namespace eng
+
+namespace game {
+
+class CharHP;
+class CollisionWeapon;
+struct WeaponData;
+
+class WeaponController : public WEAPON_CLASS {
+  public:
+    static constexpr int kStartTicks = 100;
+    static constexpr float kArmThreshold = 0.2f;
+
+    int TypeWeapon = 0;
+    int numTeam = 0;
+    // Holds the weapon to the limb.
+    eng::HingeJoint2D* hj = nullptr;
+    eng::Ref<eng::Rigidbody2D> rbAttached;
+    // The aim, copied from the owner each tick.
+    eng::Vec2 direction{};
+    eng::Ref<PlayerDirection> playDir;
+    CharHP* charData = nullptr;
+    const WeaponData* weapData = nullptr;
+    ABILITY_CLASS* DashAttack = nullptr;
+    // Armed: fires at the next release.
+    bool AbilityEnabled = false;
+    // Cooldown counter and its full length, in ticks.
+    int TimeAbilityActive = 0;
+    int TimeAbilityActiveMax = 0;
+    // The indicator.
+    eng::SpriteRenderer* sp = nullptr;
+    // The ability fired last.
+    int AbilityActive = 0;
+    CollisionWeapon* colWeap = nullptr;
+    int StartGame = 0;
+
+    void InitWeapon(eng::Rigidbody2D* attachedMembre, int variance, PlayerDirection* playdirPl, int NumTeam,
+                    int equipedPart) override;
+    void activePower(int numAbility, int NumTeam) override;
+
+  protected:
+    void Start() override;
+    void FixedUpdate() override;
+
+    // ---- Where a family may differ ----
+    // The limb claim InitWeapon makes.
+    virtual LimbClaim ClaimForm() const { return LimbClaim::SingleLimb; }
+    // The contact parts InitWeapon binds to the owner and team (colWeap alone by default).
+    virtual std::vector<CollisionWeapon*> ContactParts() const;
+    // Steps of the family's own after the shared binding (joints to other limbs, ...).
+    virtual void OnBound(PlayerDirection& /*owner*/) {}
+    // The indicator, after the counters went down: by default the ready colour on the tick the
+    // cooldown ends.
+    virtual void UpdateIndicator();
+    // The ability number a release fires.
+    virtual int AbilityToFire() { return 0; }
+    // The grey level of the indicator once fired.
+    virtual float UsedTint() const { return 0.8f; }
+    // The ability that ability number n starts, and the number it is given.
+    virtual ABILITY_CLASS* AbilityFor(int /*numAbility*/) { return DashAttack; }
+    virtual int AbilityNumberPassed(int /*numAbility*/) const { return TypeWeapon; }
+    // A force along the aim, applied every tick (none by default).
+    virtual void AimForce() {}
+
+    // Paints the indicator with the ready colour of the ability fired last.
+    void ShowReadyColour();
+};
+
+}  // namespace game
