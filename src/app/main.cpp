@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/scenes.h"
+#include "arena/game_begin.h"
 #include "platform/app/app.h"
 #include "platform/app/options.h"
 #include "platform/core/log.h"
@@ -41,7 +42,8 @@ nlohmann::json BuildReport(eng::World& world) {
     r["winner"] = nullptr;
     r["ticks"] = world.clock.fixedStepCount;
     r["seconds"] = world.clock.time;
-    r["tiles"] = 0;
+    const auto* begin = world.FindObjectOfType<game::GameBegin>(true);
+    r["tiles"] = begin ? begin->tilesBuilt : 0;
     r["logLines"] = eng::Log::Count();
     auto errors = nlohmann::json::array();
     for (auto& l : eng::Log::Lines())
@@ -78,7 +80,8 @@ int main(int argc, char** argv) {
     if (opts->headless) presentation.InstallHeadless(world, *opts);
     else if (!(windowed = presentation.OpenWindow(world, *opts))) presentation.InstallHeadless(world, *opts);
 
-    int scene = game::kSceneMenu;
+    // The arena until the home menu can start a match.
+    int scene = game::kSceneArena;
     if (opts->scene) {
         scene = ResolveScene(world, *opts->scene);
         if (scene < 0) {
@@ -86,18 +89,26 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    // The game state comes from the home menu; a run that starts elsewhere creates it first.
-    if (scene != game::kSceneMenu) game::EnsureGameManager(world);
+    auto applySets = [&]() {
+        for (auto& [field, value] : opts->sets) {
+            auto* gm = game::GameManager::instance.get();
+            if (!gm || !gm->SetField(field, value, error)) {
+                std::fprintf(stderr, "ragdoll-arena: --set %s=%s: %s\n", field.c_str(), value.c_str(),
+                             gm ? error.c_str() : "no game state");
+                return false;
+            }
+        }
+        return true;
+    };
+    // The game state comes from the home menu; a run that starts elsewhere creates it first and
+    // takes the --set values before the scene starts (the arena reads the map at its start).
+    if (scene != game::kSceneMenu) {
+        game::EnsureGameManager(world);
+        if (!applySets()) return 2;
+    }
     world.LoadSceneImmediate(scene);
     world.Frame(0);
-    for (auto& [field, value] : opts->sets) {
-        auto* gm = game::GameManager::instance.get();
-        if (!gm || !gm->SetField(field, value, error)) {
-            std::fprintf(stderr, "ragdoll-arena: --set %s=%s: %s\n", field.c_str(), value.c_str(),
-                         gm ? error.c_str() : "no game state");
-            return 2;
-        }
-    }
+    if (scene == game::kSceneMenu && !applySets()) return 2;
 
     if (windowed) {
         presentation.RunWindowLoop(world, opts->maxSeconds.value_or(0.0));

@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "arena/duel_scene.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
@@ -25,13 +26,12 @@ void BuildMenu(eng::World& w) {
     text->fontSize = 12;
     text->color = eng::style::kAccent;
 }
-void BuildArena(eng::World&) {}
 void BuildEditor(eng::World&) {}
 }  // namespace
 
 void RegisterScenes(eng::World& world) {
     world.RegisterScene(kSceneMenu, "Menu", BuildMenu);
-    world.RegisterScene(kSceneArena, "duel", BuildArena);
+    world.RegisterScene(kSceneArena, "duel", BuildDuelScene);
     world.RegisterScene(kSceneEditor, "Editor", BuildEditor);
 }
 

@@ -1,0 +1,73 @@
+// The pieces built-in arenas are made of, each a static scene object with its collider and its
+// picture: ground blocks and ramps ("sol" on the map layer), floating platforms, walls ("mur"),
+// bouncy pads ("rebond"), lava pools and spike rows (the `endgame` hazard, layer 13), bumpers,
+// and a backdrop of hills drawn behind. The look follows the shared style: rounded blocks with
+// a dark outline and a lighter top, pads in a bright colour.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+
+namespace eng {
+class World;
+}
+
+namespace game {
+
+// What stands on an arena's ground, for the look only.
+enum class Decor { Tree, Cactus, Pine, Rock, Crystal, Lollipop, Lamp, Palm };
+
+// Colours of one arena's ground, walls and backdrop, and its scenery.
+struct ArenaTheme {
+    eng::Color ground, groundTop, wall, pad, backdrop;
+    bool peaks = false;  // the backdrop is mountains rather than hills
+    Decor decor = Decor::Tree;
+};
+
+// Where an arena wants to be looked at and where its four fighters start (feet on the ground).
+// Sits on the arena template's root.
+class ArenaFrame : public eng::Behaviour<ArenaFrame> {
+  public:
+    eng::Vec2 viewCenter{0, 8};
+    float viewSize = 22;  // the camera's half height
+    std::array<eng::Vec2, 4> spawns{{{-20, 0}, {20, 0}, {-8, 0}, {8, 0}}};
+};
+
+class ArenaBuilder {
+  public:
+    ArenaBuilder(eng::World& world, eng::GameObject* root, const ArenaTheme& theme)
+        : world_(world), root_(root), theme_(theme) {}
+
+    // Ground from x0 to x1 with its top at y, reaching depth below it.
+    eng::GameObject* Ground(float x0, float x1, float y, float depth = 6);
+    // Sloping ground whose top runs from (x0, y0) to (x1, y1).
+    eng::GameObject* Ramp(float x0, float y0, float x1, float y1, float depth = 6);
+    // A thin floating platform with its top at y.
+    eng::GameObject* Platform(float x0, float x1, float y);
+    // A wall of width 2 centred on x from y0 up to y1.
+    eng::GameObject* Wall(float x, float y0, float y1);
+    // A bouncy pad set into the ground, its top at y.
+    eng::GameObject* Pad(float x0, float x1, float y);
+    // A lava pool whose surface is at y.
+    eng::GameObject* Lava(float x0, float x1, float y, float depth = 4);
+    // A row of spikes standing on y (or hanging from it when down).
+    eng::GameObject* Spikes(float x0, float x1, float y, bool down);
+    // A round bumper of radius r.
+    eng::GameObject* Bumper(float x, float y, float r);
+    // A piece of the theme's scenery standing on (x, y), behind the fighters.
+    void Scenery(float x, float y, int seed);
+    // Hills or peaks behind the arena standing on baseY, fading into the haze colour.
+    void Backdrop(float x0, float x1, float baseY, int seed, eng::Color haze);
+
+  private:
+    eng::GameObject* Piece(const std::string& name, const char* tag, int layer, eng::Vec2 at);
+    eng::World& world_;
+    eng::GameObject* root_;
+    ArenaTheme theme_;
+    int count_ = 0;
+};
+
+}  // namespace game
