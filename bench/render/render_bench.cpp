@@ -2,11 +2,17 @@
 // rounded limbs, 200 particles, 30 tiles, a sky and an interface overlay. The goal is under
 // 4 ms per frame on the development machine. A second case turns every limb a little each
 // frame, as fighting ragdolls do, so that the shape pictures of the limbs are made anew.
+// A third case draws a map of about 100 cells of the editor's textured blocks, tiled at a
+// scale that is no whole number of texture pixels, with the four fighters on it; its second
+// run turns every block.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <vector>
 
+#include "editor/tile_templates.h"
 #include "platform/core/world.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
@@ -121,6 +127,62 @@ void BM_MatchFrameTurningLimbs(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MatchFrameTurningLimbs)->Unit(benchmark::kMillisecond);
+
+// Blocks of the editor's templates as a map places them: kind, centre, scale (cells of one unit,
+// half a unit for hooks).
+struct MapBlock {
+    int kind;
+    Vec2 at, scale;
+};
+constexpr MapBlock kMap[] = {
+    {0, {0, -6}, {22, 2}},                                      // floor: 44 cells
+    {6, {-10.5f, -2.5f}, {1, 5}}, {6, {10.5f, -2.5f}, {1, 5}},  // walls: 10
+    {1, {-6, -1}, {3, 1}},        {2, {-1.5f, -1}, {3, 1}},    {3, {3, -1}, {2, 1}},
+    {4, {7, -1}, {3, 1}},         {5, {-7, 2}, {2, 1}},  // 13
+    {6, {0, 1.5f}, {1, 4}},                              // pillar: 4
+    {7, {-3.5f, 4}, {3, 1}},                             // hook plates: 12
+    {0, {5, 3}, {4, 1}},          {2, {-8, 5}, {4, 1}},  // 8
+    {1, {8, 5.5f}, {3, 3}},                              // 9
+};
+
+void BM_MapFrame(benchmark::State& state) {
+    World w;
+    w.AddSystem<PhysicsWorld>();  // the blocks' bodies, as in a match
+    w.AddSystem<UiSystem>();
+    auto* rs = w.AddSystem<RenderSystem>(SdlRenderDevice::CreateOffscreen(1280, 720));
+    game::RegisterTileTemplates(w);
+    auto* cam = w.CreateObject("Main Camera");
+    // 51.4 pixels per unit: cells fall on no whole pixel grid.
+    cam->AddComponent<Camera>()->orthographicSize = 7;
+    auto* sky = w.CreateObject("Sky")->AddComponent<LineRenderer>();
+    sky->sortingLayerName = "Background";
+    sky->SetPositions({{0, -8, 0}, {0, 8, 0}});
+    sky->startWidth = sky->endWidth = 26;
+    sky->SetColors(style::kSkyHorizon, style::kSkyTop);
+    int cells = 0;
+    for (const MapBlock& b : kMap) {
+        GameObject* o = w.Instantiate(game::kTileTemplates[static_cast<std::size_t>(b.kind)],
+                                      {b.at.x, b.at.y, 0}, static_cast<float>(state.range(0)));
+        o->transform().SetLocalScale({b.scale.x, b.scale.y, 1});
+        cells += static_cast<int>(b.scale.x * b.scale.y) * (b.kind == 7 ? 4 : 1);
+    }
+    std::vector<Transform*> limbs;
+    for (int i = 0; i < 4; ++i) Fighter(w, {-6.0f + 4.0f * static_cast<float>(i), 0.5f}, i, limbs);
+    w.RunFixedFrames(3);
+    for (auto _ : state) {
+        rs->Render(w);
+        benchmark::ClobberMemory();
+    }
+    state.counters["cells"] = cells;
+    state.counters["renderers"] = rs->drawnCount();
+    // To look at what was measured.
+    if (const char* file = std::getenv("RA_BENCH_MAP_PNG")) {
+        rs->RequestScreenshotNow(file);
+        w.RunFixedFrames(1);
+    }
+}
+// Unturned blocks, then every block turned by a few degrees (the argument).
+BENCHMARK(BM_MapFrame)->Arg(0)->Arg(7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

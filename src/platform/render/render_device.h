@@ -48,6 +48,20 @@ struct ShapeDesc {
     Color outlineColor;
 };
 
+// A part of a texture laid over a quad of device pixels: corners[0..3] are where the part's
+// bottom left, bottom right, top right and top left land. The part runs from uvMin to uvMax
+// (0..1 of the texture, v down): (uvMin.x, uvMax.y) is its bottom left. Colours are multiplied
+// by the tint. With repeat, coordinates beyond 0..1 show the texture again (a whole tiled
+// sprite as one quad). A device copies an unturned quad on whole pixels (each corner rounded
+// alike, so that quads sharing an edge meet without a gap or an overlap).
+struct ImageDesc {
+    const Texture2D* texture = nullptr;
+    Vec2 corners[4];
+    Vec2 uvMin{0, 0}, uvMax{1, 1};
+    Color tint = Color::White();
+    bool repeat = false;
+};
+
 // How a string is set: pixel height of the font, weight, an optional dark outline in pixels.
 struct TextStyle {
     int pixelSize = 24;
@@ -71,6 +85,8 @@ class RenderDevice {
                                const Texture2D* texture = nullptr) = 0;
     // One shape, drawn over the triangles sent before it.
     virtual void DrawShape(const ShapeDesc& shape) = 0;
+    // A textured quad, drawn over what was sent before it.
+    virtual void DrawImage(const ImageDesc& image) = 0;
     // Draws a string with its anchor point (0..1 of the text's box, from the top left) at pos,
     // rotated by degrees counter-clockwise about that point.
     virtual void DrawText(std::string_view text, const TextStyle& style, Vec2 pos, Vec2 anchor, float degrees,
@@ -95,6 +111,7 @@ class NullRenderDevice : public RenderDevice {
     void Clear(Color) override {}
     void DrawTriangles(const Vertex*, int, const int*, int, const Texture2D*) override {}
     void DrawShape(const ShapeDesc&) override {}
+    void DrawImage(const ImageDesc&) override {}
     void DrawText(std::string_view, const TextStyle&, Vec2, Vec2, float, Color) override {}
     Vec2 MeasureText(std::string_view text, const TextStyle& style) override {
         return {0.55f * static_cast<float>(style.pixelSize * static_cast<int>(text.size())),

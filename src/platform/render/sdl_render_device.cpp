@@ -25,7 +25,8 @@ const char* SdlRenderDevice::FontPath(bool bold) {
                 : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer), shapes_(renderer) {
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
+    : renderer_(renderer), shapes_(renderer), images_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     UpdateOutputSize();
 }
@@ -50,6 +51,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateOffscreen(int width, int
 
 SdlRenderDevice::~SdlRenderDevice() {
     shapes_.Clear();
+    images_.Clear();
     for (auto& [k, e] : texts_) {
         if (e.fill) SDL_DestroyTexture(e.fill);
         if (e.outline) SDL_DestroyTexture(e.outline);
@@ -140,6 +142,113 @@ void SdlRenderDevice::DrawShape(const ShapeDesc& s) {
     mesh.ShapeTriangles(s);
     DrawTriangles(mesh.vertices.data(), static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
                   static_cast<int>(mesh.indices.size()), nullptr);
+}
+
+void SdlRenderDevice::DrawImage(const ImageDesc& img) {
+    if (!img.texture || img.tint.a <= 0) return;
+    const Vec2* c = img.corners;
+    float left = c[0].x, right = c[0].x, top = c[0].y, bottom = c[0].y;
+    for (int i = 0; i < 4; ++i) {
+        if (!std::isfinite(c[i].x) || !std::isfinite(c[i].y)) return;
+        left = std::min(left, c[i].x), right = std::max(right, c[i].x);
+        top = std::min(top, c[i].y), bottom = std::max(bottom, c[i].y);
+    }
+    if (right <= 0 || bottom <= 0 || left >= static_cast<float>(width_) || top >= static_cast<float>(height_))
+        return;
+    auto same = [](float a, float b) { return std::fabs(a - b) <= 1e-3f; };
+    bool unturned =
+        same(c[0].y, c[1].y) && same(c[2].y, c[3].y) && same(c[0].x, c[3].x) && same(c[1].x, c[2].x);
+    if (!unturned) {
+        if (!DrawTurnedImage(img)) ImageTriangles(img);
+        return;
+    }
+    // Every corner rounded the same way: a quad's edge lands where its neighbour's does.
+    auto px = [](float v) { return std::floor(v + 0.5f); };
+    float x0 = px(std::min(c[0].x, c[1].x)), x1 = px(std::max(c[0].x, c[1].x));
+    float y0 = px(std::min(c[0].y, c[3].y)), y1 = px(std::max(c[0].y, c[3].y));
+    if (x1 <= x0 || y1 <= y0) return;
+    ImagePart part;
+    part.uvMin = img.uvMin;
+    part.uvMax = img.uvMax;
+    part.width = static_cast<int>(x1 - x0);
+    part.height = static_cast<int>(y1 - y0);
+    // Mirrored when the part's right lies left of its left, or its top below its bottom.
+    part.flipX = c[1].x < c[0].x;
+    part.flipY = c[3].y > c[0].y;
+    part.repeat = img.repeat;
+    SDL_Color tint = ToSdl(img.tint);
+    part.tint = {tint.r, tint.g, tint.b, 255};
+    SDL_Texture* tex = images_.Get(*img.texture, part);
+    if (!tex) return ImageTriangles(img);  // too large to keep as a picture
+    FlushBatch();
+    // The colour is in the picture; only a fading picture is modulated (its alpha).
+    SDL_SetTextureAlphaMod(tex, tint.a);
+    SDL_Rect dst{static_cast<int>(x0), static_cast<int>(y0), part.width, part.height};
+    SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+}
+
+bool SdlRenderDevice::DrawTurnedImage(const ImageDesc& img) {
+    const Vec2* c = img.corners;
+    Vec2 across = c[1] - c[0], up = c[3] - c[0];
+    ImagePart part;
+    part.uvMin = img.uvMin;
+    part.uvMax = img.uvMax;
+    part.width = static_cast<int>(std::floor(across.Length() + 0.5f));
+    part.height = static_cast<int>(std::floor(up.Length() + 0.5f));
+    if (part.width <= 0 || part.height <= 0) return true;
+    // Turned by the angle of the bottom edge, the top lies on the wrong side when mirrored.
+    part.flipY = across.x * up.y - across.y * up.x > 0;
+    part.repeat = img.repeat;
+    SDL_Color tint = ToSdl(img.tint);
+    part.tint = {tint.r, tint.g, tint.b, 255};
+    SDL_Texture* tex = images_.Get(*img.texture, part);
+    if (!tex) return false;
+    FlushBatch();
+    SDL_SetTextureAlphaMod(tex, tint.a);
+    Vec2 centre = (c[0] + c[2]) * 0.5f;
+    SDL_FRect dst{centre.x - 0.5f * static_cast<float>(part.width),
+                  centre.y - 0.5f * static_cast<float>(part.height), static_cast<float>(part.width),
+                  static_cast<float>(part.height)};
+    double degrees = std::atan2(across.y, across.x) * kRad2Deg;
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, degrees, nullptr, SDL_FLIP_NONE);
+    return true;
+}
+
+void SdlRenderDevice::ImageTriangles(const ImageDesc& img) {
+    const Vec2* c = img.corners;
+    Vec2 across = c[1] - c[0], up = c[3] - c[0];
+    Vec2 span = img.uvMax - img.uvMin;
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    // The device point of texture coordinates (u, v) of the image: v runs down from the top.
+    auto at = [&](float u, float v) {
+        return c[0] + across * ((u - img.uvMin.x) / span.x) + up * ((img.uvMax.y - v) / span.y);
+    };
+    auto quad = [&](float u0, float v0, float u1, float v1, Vec2 uvMin, Vec2 uvMax) {
+        Vertex v[4] = {{at(u0, v1), img.tint, {uvMin.x, uvMax.y}},
+                       {at(u1, v1), img.tint, {uvMax.x, uvMax.y}},
+                       {at(u1, v0), img.tint, {uvMax.x, uvMin.y}},
+                       {at(u0, v0), img.tint, {uvMin.x, uvMin.y}}};
+        DrawTriangles(v, 4, idx, 6, img.texture);
+    };
+    if (!img.repeat) {
+        Vertex v[4] = {{c[0], img.tint, {img.uvMin.x, img.uvMax.y}},
+                       {c[1], img.tint, {img.uvMax.x, img.uvMax.y}},
+                       {c[2], img.tint, {img.uvMax.x, img.uvMin.y}},
+                       {c[3], img.tint, {img.uvMin.x, img.uvMin.y}}};
+        return DrawTriangles(v, 4, idx, 6, img.texture);
+    }
+    // One quad per repeat of the texture, within reason.
+    if (span.x <= 0 || span.y <= 0) return;
+    int pieces = 0;
+    for (float v0 = img.uvMin.y; v0 < img.uvMax.y && pieces < 65536;) {
+        float rowBase = std::floor(v0), v1 = std::min(rowBase + 1, img.uvMax.y);
+        for (float u0 = img.uvMin.x; u0 < img.uvMax.x && pieces < 65536; ++pieces) {
+            float colBase = std::floor(u0), u1 = std::min(colBase + 1, img.uvMax.x);
+            quad(u0, v0, u1, v1, {u0 - colBase, v0 - rowBase}, {u1 - colBase, v1 - rowBase});
+            u0 = u1;
+        }
+        v0 = v1;
+    }
 }
 
 SDL_Texture* SdlRenderDevice::Upload(const Texture2D& t) {

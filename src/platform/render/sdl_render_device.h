@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/image_cache.h"
 #include "platform/render/render_device.h"
 #include "platform/render/shape_cache.h"
 
@@ -37,6 +38,7 @@ class SdlRenderDevice : public RenderDevice {
     void DrawTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                        const Texture2D* texture) override;
     void DrawShape(const ShapeDesc& shape) override;
+    void DrawImage(const ImageDesc& image) override;
     void DrawText(std::string_view text, const TextStyle& style, Vec2 pos, Vec2 anchor, float degrees,
                   Color color) override;
     Vec2 MeasureText(std::string_view text, const TextStyle& style) override;
@@ -52,6 +54,8 @@ class SdlRenderDevice : public RenderDevice {
 
     // Pictures of the shapes drawn so far (bounded; see shape_cache.h).
     const ShapeCache& shapeCache() const { return shapes_; }
+    // Pre-scaled pictures of the textures drawn so far (bounded; see image_cache.h).
+    const ImageCache& imageCache() const { return images_; }
 
     // Regular and bold fonts used for all text.
     static const char* FontPath(bool bold);
@@ -70,6 +74,10 @@ class SdlRenderDevice : public RenderDevice {
     };
 
     void FlushBatch();
+    // A turned image from one picture of its whole size; false when it cannot be made.
+    bool DrawTurnedImage(const ImageDesc& image);
+    // The textured triangles of an image, one pair per repeat of the texture.
+    void ImageTriangles(const ImageDesc& image);
     TTF_Font* Font(int size, bool bold, int outline);
     TextEntry* Text(std::string_view text, const TextStyle& style, Color color);
     SDL_Texture* Upload(const Texture2D& texture);
@@ -91,6 +99,7 @@ class SdlRenderDevice : public RenderDevice {
     std::unordered_map<std::string, TextEntry> texts_;
     std::unordered_map<std::uint64_t, TextureEntry> textures_;
     ShapeCache shapes_;
+    ImageCache images_;
 };
 
 }  // namespace eng

@@ -134,16 +134,28 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
         return;
     }
     // Tiled: whole tiles from the bottom left, the last row and column cut to fit.
+    if (sprite.shape == SpriteShape::Texture && (std::fabs(m.b) > 1e-4f || std::fabs(m.c) > 1e-4f)) {
+        // Turned, a texture is drawn as one picture of the whole sprite with the texture
+        // repeated over it: no seams between tiles to show, and one copy instead of many.
+        Vec2 tiles{std::min(ext.x / sprite.size.x, 256.0f), std::min(ext.y / sprite.size.y, 256.0f)};
+        DrawShape(ctx, m, min, min + Vec2{tiles.x * sprite.size.x, tiles.y * sprite.size.y}, {0, 1 - tiles.y},
+                  {tiles.x, 1}, true);
+        return;
+    }
     int nx = static_cast<int>(std::ceil(ext.x / sprite.size.x - 1e-4f));
     int ny = static_cast<int>(std::ceil(ext.y / sprite.size.y - 1e-4f));
     nx = std::min(nx, 256);
     ny = std::min(ny, 256);
+    // Neighbouring tiles take their shared edge from the same number, so that a device that
+    // rounds corners to whole pixels puts both sides of it on the same pixel.
+    auto edge = [](float from, float step, float length, int i, int n) {
+        return i >= n ? from + length : std::min(from + static_cast<float>(i) * step, from + length);
+    };
     for (int j = 0; j < ny; ++j)
         for (int i = 0; i < nx; ++i) {
-            Vec2 a{min.x + static_cast<float>(i) * sprite.size.x,
-                   min.y + static_cast<float>(j) * sprite.size.y};
-            Vec2 b{std::min(a.x + sprite.size.x, min.x + ext.x),
-                   std::min(a.y + sprite.size.y, min.y + ext.y)};
+            Vec2 a{edge(min.x, sprite.size.x, ext.x, i, nx), edge(min.y, sprite.size.y, ext.y, j, ny)};
+            Vec2 b{edge(min.x, sprite.size.x, ext.x, i + 1, nx),
+                   edge(min.y, sprite.size.y, ext.y, j + 1, ny)};
             Vec2 uvMax{(b.x - a.x) / sprite.size.x, (b.y - a.y) / sprite.size.y};
             // Texture v runs down: a cut tile keeps its bottom part.
             DrawShape(ctx, m, a, b, {0, 1 - uvMax.y}, {uvMax.x, 1});
@@ -151,7 +163,7 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
 }
 
 void SpriteRenderer::DrawShape(RenderContext& ctx, const Affine2& m, Vec2 min, Vec2 max, Vec2 uvMin,
-                               Vec2 uvMax) const {
+                               Vec2 uvMax, bool repeat) const {
     MeshBuilder& mb = ctx.mesh;
     const Sprite& s = sprite;
     Color fill = s.shape == SpriteShape::Texture ? color : color;
@@ -209,12 +221,18 @@ void SpriteRenderer::DrawShape(RenderContext& ctx, const Affine2& m, Vec2 min, V
             mb.GradientRect(m, min, max, bottom, bottom, top, top);
             break;
         }
-        case SpriteShape::Texture:
+        case SpriteShape::Texture: {
             if (!s.texture) break;
             mb.Flush(ctx.device);
-            mb.TexturedRect(m, min, max, fill, uvMin, uvMax);
-            mb.Flush(ctx.device, s.texture.get());
+            ImageDesc image{s.texture.get(),
+                            {m.Apply(min), m.Apply({max.x, min.y}), m.Apply(max), m.Apply({min.x, max.y})},
+                            uvMin,
+                            uvMax,
+                            fill,
+                            repeat};
+            ctx.device.DrawImage(image);
             break;
+        }
     }
 }
 

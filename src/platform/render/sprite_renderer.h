@@ -57,7 +57,8 @@ class SpriteRenderer : public Behaviour<SpriteRenderer, Renderer> {
     void Draw(RenderContext& ctx) override;
 
   private:
-    void DrawShape(RenderContext& ctx, const Affine2& m, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax) const;
+    void DrawShape(RenderContext& ctx, const Affine2& m, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,
+                   bool repeat = false) const;
     Vec2 Extent() const;
 };
 
