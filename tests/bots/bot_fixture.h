@@ -31,6 +31,7 @@
 #include "platform/store/save_game.h"
 #include "state/game_manager.h"
 #include "state/layers.h"
+#include "support/scratch_stores.h"
 
 namespace bots_test {
 
@@ -56,12 +57,7 @@ class BotTest : public ::testing::Test {
         eng::Log::SetQuiet(true);
         eng::Log::Clear();
         eng::Random::Seed(20261227);
-        static int counter = 0;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("bots_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(dir_);
-        eng::Preferences::Open(dir_);
-        eng::SaveGame::Open(dir_);
+        stores_ = std::make_unique<test_support::ScratchStores>("bots_test");
         world = std::make_unique<eng::World>();
         world->AddSystem<eng::PhysicsWorld>();
         gm = world->CreateObject("GameManager")->AddComponent<game::GameManager>();
@@ -76,8 +72,7 @@ class BotTest : public ::testing::Test {
     }
     void TearDown() override {
         world.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        stores_.reset();
     }
 
     // A fighter of team standing with its feet at `feet`; level 0..2 makes it a bot, -1 a human
@@ -128,7 +123,7 @@ class BotTest : public ::testing::Test {
     game::StickmanManag* referee = nullptr;
 
   private:
-    std::filesystem::path dir_;
+    std::unique_ptr<test_support::ScratchStores> stores_;
     int slots_ = 0;
 };
 

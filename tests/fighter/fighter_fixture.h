@@ -19,6 +19,7 @@
 #include "platform/store/preferences.h"
 #include "platform/store/save_game.h"
 #include "state/game_manager.h"
+#include "support/scratch_stores.h"
 
 namespace fighter_test {
 
@@ -54,12 +55,7 @@ class FighterTest : public ::testing::Test {
     void SetUp() override {
         eng::Log::SetQuiet(true);
         eng::Log::Clear();
-        static int counter = 0;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("fighter_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(dir_);
-        eng::Preferences::Open(dir_);
-        eng::SaveGame::Open(dir_);
+        stores_ = std::make_unique<test_support::ScratchStores>("fighter_test");
         world = std::make_unique<eng::World>();
         world->AddSystem<eng::PhysicsWorld>();
         gm = world->CreateObject("GameManager")->AddComponent<game::GameManager>();
@@ -69,8 +65,7 @@ class FighterTest : public ::testing::Test {
     }
     void TearDown() override {
         world.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        stores_.reset();
     }
 
     // No world gravity and no ground nearby: a fighter floats where it is put, so a component
@@ -95,7 +90,7 @@ class FighterTest : public ::testing::Test {
     game::GameManager* gm = nullptr;
 
   private:
-    std::filesystem::path dir_;
+    std::unique_ptr<test_support::ScratchStores> stores_;
 };
 
 }  // namespace fighter_test

@@ -23,6 +23,7 @@
 #include "platform/store/save_game.h"
 #include "state/game_manager.h"
 #include "state/layers.h"
+#include "support/scratch_stores.h"
 #include "weapons/framework/weapon_bases.h"
 #include "weapons/weapon_registry.h"
 
@@ -54,12 +55,7 @@ class WeaponsTest : public ::testing::Test {
     void SetUp() override {
         eng::Log::SetQuiet(true);
         eng::Log::Clear();
-        static int counter = 0;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("weapons_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(dir_);
-        eng::Preferences::Open(dir_);
-        eng::SaveGame::Open(dir_);
+        stores_ = std::make_unique<test_support::ScratchStores>("weapons_test");
         world = std::make_unique<eng::World>();
         world->AddSystem<eng::PhysicsWorld>();
         gm = world->CreateObject("GameManager")->AddComponent<game::GameManager>();
@@ -73,8 +69,7 @@ class WeaponsTest : public ::testing::Test {
     }
     void TearDown() override {
         world.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        stores_.reset();
     }
 
     void Weightless() { eng::Physics2D::SetGravity({0, 0}); }
@@ -107,7 +102,7 @@ class WeaponsTest : public ::testing::Test {
     game::GameManager* gm = nullptr;
 
   private:
-    std::filesystem::path dir_;
+    std::unique_ptr<test_support::ScratchStores> stores_;
 };
 
 }  // namespace weapons_test
