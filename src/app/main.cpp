@@ -6,16 +6,23 @@
 
 #include "app/scenes.h"
 #include "arena/game_begin.h"
+#include "fighter/char_hp.h"
+#include "fighter/fighter_template.h"
+#include "fighter/player_direction.h"
+#include "fighter/stickman_manag.h"
 #include "platform/app/app.h"
 #include "platform/app/options.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
+#include "platform/physics/physics.h"
 #include "platform/store/json_file.h"
 #include "platform/store/preferences.h"
 #include "platform/store/save_game.h"
 #include "platform/window/presentation.h"
 #include "state/game_manager.h"
+#include "weapons/framework/weapon_bases.h"
+#include "weapons/weapon_registry.h"
 
 namespace {
 
@@ -39,7 +46,30 @@ nlohmann::json BuildReport(eng::World& world) {
     r["mode"] = gm ? nlohmann::json(gm->Mode) : nlohmann::json(nullptr);
     r["map"] = gm ? nlohmann::json(gm->map) : nlohmann::json(nullptr);
     r["fighters"] = nlohmann::json::array();
-    r["winner"] = nullptr;
+    for (int s = 0; s < game::kFighterSlots; ++s) {
+        eng::GameObject* root = world.Find(game::FighterTemplateName(s));
+        const auto* hp = root ? root->GetComponent<game::CharHP>() : nullptr;
+        const auto* pd = hp ? hp->playerData : nullptr;
+        if (!pd) continue;
+        nlohmann::json f;
+        f["slot"] = s;
+        f["team"] = pd->Team;
+        f["kind"] = pd->Type == 0 ? "human" : "bot";
+        if (pd->Type > 0) f["level"] = pd->Type;
+        // The weapon's number, from the template its controller was made from (0: none).
+        int weapon = 0;
+        for (auto* c : root->GetComponentsInChildren<game::WEAPON_CLASS>(true))
+            for (const auto& entry : game::WeaponList())
+                if (entry.templateName == c->gameObject()->name()) weapon = entry.number;
+        f["weapon"] = weapon;
+        f["health"] = hp->Hp;
+        const eng::Vec2 at = pd->rb2 ? pd->rb2->position() : eng::Vec2{};
+        f["position"] = {at.x, at.y};  // a non-finite coordinate is written as null
+        r["fighters"].push_back(f);
+    }
+    const auto* referee = world.FindObjectOfType<game::StickmanManag>(true);
+    r["winner"] = referee && referee->matchEnded && !referee->draw ? nlohmann::json(referee->WinningTeam)
+                                                                   : nlohmann::json(nullptr);
     r["ticks"] = world.clock.fixedStepCount;
     r["seconds"] = world.clock.time;
     const auto* begin = world.FindObjectOfType<game::GameBegin>(true);

@@ -10,6 +10,14 @@
 namespace game {
 
 namespace {
+// Until the home menu is built, leaving a match for "home" starts the stored match again.
+class ReturnToMatch : public eng::Behaviour<ReturnToMatch> {
+  protected:
+    void Start() override {
+        if (world().sceneLoadCount() > 1) world().LoadScene(kSceneArena);
+    }
+};
+
 void BuildMenu(eng::World& w) {
     // The home menu carries the persistent game state; its other objects come with the menu.
     auto* gm = w.CreateObject("GameManager");
@@ -25,6 +33,7 @@ void BuildMenu(eng::World& w) {
     text->text = "RAGDOLL ARENA";
     text->fontSize = 12;
     text->color = eng::style::kAccent;
+    w.CreateObject("Return")->AddComponent<ReturnToMatch>();
 }
 void BuildEditor(eng::World&) {}
 }  // namespace

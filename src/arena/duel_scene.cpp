@@ -5,6 +5,8 @@
 #include "arena/arena_layouts.h"
 #include "arena/endgame.h"
 #include "arena/game_begin.h"
+#include "arena/ingame/in_game_scene.h"
+#include "arena/match/match_setup.h"
 #include "editor/tile_templates.h"
 #include "fighter/fighter_blueprint.h"
 #include "fighter/fighter_look.h"
@@ -163,6 +165,9 @@ void BuildDuelScene(eng::World& w) {
         if (auto* chest = root->transform().Find(blueprint::kParts[blueprint::kChest].name))
             *bodies[s] = chest->gameObject()->GetComponent<eng::Rigidbody2D>();
     }
+    // The referee, the slot set-up, the sticks and the rewards panel, once the fighters exist.
+    SetUpMatch(w);
+    SetUpInGame(w);
 }
 
 }  // namespace game

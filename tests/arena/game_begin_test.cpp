@@ -164,7 +164,9 @@ TEST_F(ArenaTest, FightersStartAtTheArenasSpawnPoints) {
         ASSERT_NE(frame, nullptr);
         eng::GameObject* players[4] = {begin->Player1.get(), begin->Player2.get(), begin->Player3.get(),
                                        begin->Player4.get()};
-        Step(60);  // released, standing
+        // The last tick before the release: the frozen bodies stand where the arena put them,
+        // whatever their drivers ask.
+        Step(begin->count - 2);
         for (int s = 0; s < 4; ++s) {
             const auto* chest =
                 players[s]->transform().Find("Corps")->gameObject()->GetComponent<eng::Rigidbody2D>();

@@ -198,6 +198,9 @@ TEST_F(BodyTest, TypeAndSimulationSwitchAtRunTime) {
     rb->SetBodyType(BodyType::Static);
     Step(10);
     EXPECT_NEAR(rb->position().y, 5.0f, 1e-4f);
+    rb->MovePosition({3, 5});  // a static body is not moved by moves
+    Step(1);
+    EXPECT_NEAR(rb->position().x, 0.0f, 1e-4f);
     rb->SetBodyType(BodyType::Dynamic);
     Step(10);
     EXPECT_LT(rb->position().y, 5.0f);

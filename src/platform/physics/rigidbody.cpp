@@ -168,8 +168,8 @@ void PhysicsWorld::Impl::PreStepBody(Rigidbody2D& rb, float dt) {
     for (auto* c : s.colliders) CheckColliderScale(*c);
     if (!s.movePos && !s.moveRot) return;
     if (b->GetType() == b2_staticBody) {
-        float angle = s.moveRot ? s.moveAngle : b->GetAngle() * kRad2Deg;
-        b->SetTransform(s.movePos ? ToB2(s.moveTarget) : b->GetPosition(), angle * kDeg2Rad);
+        // A static body does not move by the physics: moves are dropped (a frozen fighter stays
+        // put whatever its driver asks). Setting its position or transform still teleports it.
         s.movePos = s.moveRot = false;
         return;
     }

@@ -1,0 +1,249 @@
+// A headless match of four level-3 bots with swords on the built-in arenas, played again and
+// again: how many simulated seconds a wall second buys, and what a tick costs against Box2D
+// stepping the same bodies alone. For the second figure the match's Box2D world is copied every
+// half second (bodies, masses, fixtures, joints and the layer filter, nothing of the game) and
+// the copy is stepped as many ticks as the match went on; the copy costs nothing to the timing.
+#include <box2d/box2d.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "arena/duel_scene.h"
+#include "arena/match/match_setup.h"
+#include "fighter/stickman_manag.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/world.h"
+#include "platform/physics/physics.h"
+#include "platform/store/preferences.h"
+#include "platform/store/save_game.h"
+#include "state/game_manager.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kDt = 0.02f;
+constexpr int kArenaScene = 1;
+constexpr int kCopyEvery = 25;
+constexpr double kSimulatedGoal = 600;  // seconds of play measured
+constexpr int kBuiltInArenas = 42;
+constexpr float kAfterEnd = 2;  // seconds shown after an end before the next match
+
+// The layer of a fixture's collider, kept in the copy's user data.
+int LayerOf(b2Fixture* f) {
+    auto* c = reinterpret_cast<eng::Collider2D*>(f->GetUserData().pointer);
+    return c ? c->gameObject()->layer() : 0;
+}
+
+class LayerFilter : public b2ContactFilter {
+  public:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (!b2ContactFilter::ShouldCollide(a, b)) return false;
+        return eng::PhysicsLayers::Collide(static_cast<int>(a->GetUserData().pointer),
+                                           static_cast<int>(b->GetUserData().pointer));
+    }
+};
+
+void CopyFixture(b2Fixture* f, b2Body* to) {
+    b2FixtureDef fd;
+    b2CircleShape circle;
+    b2PolygonShape polygon;
+    b2EdgeShape edge;
+    b2ChainShape chain;
+    const b2Shape* shape = f->GetShape();
+    switch (shape->GetType()) {
+        case b2Shape::e_circle:
+            circle = *static_cast<const b2CircleShape*>(shape);
+            fd.shape = &circle;
+            break;
+        case b2Shape::e_polygon:
+            polygon = *static_cast<const b2PolygonShape*>(shape);
+            fd.shape = &polygon;
+            break;
+        case b2Shape::e_edge:
+            edge = *static_cast<const b2EdgeShape*>(shape);
+            fd.shape = &edge;
+            break;
+        case b2Shape::e_chain: {
+            const auto* c = static_cast<const b2ChainShape*>(shape);
+            chain.CreateChain(c->m_vertices, c->m_count, c->m_prevVertex, c->m_nextVertex);
+            fd.shape = &chain;
+            break;
+        }
+        default:
+            return;
+    }
+    fd.density = f->GetDensity();
+    fd.friction = f->GetFriction();
+    fd.restitution = f->GetRestitution();
+    fd.isSensor = f->IsSensor();
+    fd.filter = f->GetFilterData();
+    fd.userData.pointer = static_cast<std::uintptr_t>(LayerOf(f));
+    to->CreateFixture(&fd);
+}
+
+void CopyJoint(b2Joint* j, const std::map<b2Body*, b2Body*>& map, b2World& to) {
+    b2Body* a = map.at(j->GetBodyA());
+    b2Body* b = map.at(j->GetBodyB());
+    switch (j->GetType()) {
+        case e_revoluteJoint: {
+            const auto* r = static_cast<b2RevoluteJoint*>(j);
+            b2RevoluteJointDef d;
+            d.bodyA = a;
+            d.bodyB = b;
+            d.localAnchorA = r->GetLocalAnchorA();
+            d.localAnchorB = r->GetLocalAnchorB();
+            d.referenceAngle = r->GetReferenceAngle();
+            d.enableLimit = r->IsLimitEnabled();
+            d.lowerAngle = r->GetLowerLimit();
+            d.upperAngle = r->GetUpperLimit();
+            d.enableMotor = r->IsMotorEnabled();
+            d.motorSpeed = r->GetMotorSpeed();
+            d.maxMotorTorque = r->GetMaxMotorTorque();
+            d.collideConnected = r->GetCollideConnected();
+            to.CreateJoint(&d);
+            break;
+        }
+        case e_weldJoint: {
+            const auto* w = static_cast<b2WeldJoint*>(j);
+            b2WeldJointDef d;
+            d.bodyA = a;
+            d.bodyB = b;
+            d.localAnchorA = w->GetLocalAnchorA();
+            d.localAnchorB = w->GetLocalAnchorB();
+            d.referenceAngle = w->GetReferenceAngle();
+            d.stiffness = w->GetStiffness();
+            d.damping = w->GetDamping();
+            d.collideConnected = w->GetCollideConnected();
+            to.CreateJoint(&d);
+            break;
+        }
+        case e_distanceJoint: {
+            const auto* s = static_cast<b2DistanceJoint*>(j);
+            b2DistanceJointDef d;
+            d.bodyA = a;
+            d.bodyB = b;
+            d.localAnchorA = s->GetLocalAnchorA();
+            d.localAnchorB = s->GetLocalAnchorB();
+            d.length = s->GetLength();
+            d.minLength = s->GetMinLength();
+            d.maxLength = s->GetMaxLength();
+            d.stiffness = s->GetStiffness();
+            d.damping = s->GetDamping();
+            d.collideConnected = s->GetCollideConnected();
+            to.CreateJoint(&d);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+std::unique_ptr<b2World> CopyWorld(b2World& from, LayerFilter& filter) {
+    auto to = std::make_unique<b2World>(from.GetGravity());
+    to->SetAllowSleeping(from.GetAllowSleeping());
+    to->SetContactFilter(&filter);
+    std::map<b2Body*, b2Body*> map;
+    for (b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
+        b2BodyDef def;
+        def.type = b->GetType();
+        def.position = b->GetPosition();
+        def.angle = b->GetAngle();
+        def.linearVelocity = b->GetLinearVelocity();
+        def.angularVelocity = b->GetAngularVelocity();
+        def.linearDamping = b->GetLinearDamping();
+        def.angularDamping = b->GetAngularDamping();
+        def.gravityScale = b->GetGravityScale();
+        def.bullet = b->IsBullet();
+        def.fixedRotation = b->IsFixedRotation();
+        def.awake = b->IsAwake();
+        def.enabled = b->IsEnabled();
+        def.allowSleep = b->IsSleepingAllowed();
+        b2Body* copy = to->CreateBody(&def);
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) CopyFixture(f, copy);
+        if (b->GetType() == b2_dynamicBody) {
+            b2MassData md;
+            b->GetMassData(&md);
+            copy->SetMassData(&md);
+        }
+        map[b] = copy;
+    }
+    for (b2Joint* j = from.GetJointList(); j; j = j->GetNext()) CopyJoint(j, map, *to);
+    return to;
+}
+
+void BuildMatch(eng::World& w) {
+    game::BuildDuelScene(w);
+    game::SetUpMatch(w);
+}
+
+}  // namespace
+
+int main() {
+    eng::Log::SetQuiet(true);
+    const auto dir = std::filesystem::temp_directory_path() / ("match_bench_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    eng::Preferences::Open(dir);
+    eng::SaveGame::Open(dir);
+    eng::Random::Seed(7);
+
+    eng::World world;
+    world.RegisterScene(kArenaScene, "duel", BuildMatch);
+    world.CreateObject("GameManager")->AddComponent<game::GameManager>();
+    world.Frame(0);
+    game::GameManager* gm = game::GameManager::instance.get();
+    gm->Mode = 1;
+    gm->TypePl = {3, 3, 3, 3};
+    gm->TeamPl = {0, 1, 2, 3};
+    gm->weaponB = gm->weaponR = gm->weaponG = gm->weaponP = 1;
+
+    int map = 0, matches = 0, winners = 0;
+    long ticks = 0, rawTicks = 0;
+    double fullSeconds = 0, rawSeconds = 0;
+    LayerFilter filter;
+    while (ticks * kDt < kSimulatedGoal) {
+        gm->map = map++ % kBuiltInArenas;
+        world.LoadSceneImmediate(kArenaScene);
+        world.Frame(0);
+        ++matches;
+        float endedAt = -1;
+        eng::Ref<game::StickmanManag> referee = world.FindObjectOfType<game::StickmanManag>(true);
+        for (int t = 0; t < 240 * 50; ++t) {
+            if (t % kCopyEvery == 0) {
+                auto* native = static_cast<b2World*>(eng::PhysicsWorld::Of(world)->nativeWorld());
+                auto raw = CopyWorld(*native, filter);
+                const int vel = eng::Physics2D::velocityIterations(),
+                          pos = eng::Physics2D::positionIterations();
+                const auto r0 = Clock::now();
+                for (int k = 0; k < kCopyEvery; ++k) raw->Step(kDt, vel, pos);
+                rawTicks += kCopyEvery;
+                rawSeconds += std::chrono::duration<double>(Clock::now() - r0).count();
+            }
+            const auto t0 = Clock::now();
+            world.Frame(kDt);
+            fullSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+            ++ticks;
+            if (endedAt < 0 && referee && referee->matchEnded) {
+                endedAt = static_cast<float>(t) * kDt;
+                if (!referee->draw) ++winners;
+            }
+            if (endedAt >= 0 && static_cast<float>(t) * kDt > endedAt + kAfterEnd) break;
+        }
+    }
+    const double simulated = static_cast<double>(ticks) * kDt;
+    std::printf("4-bot match, headless: %d matches (%d with a winner), %.0f simulated s in %.2f wall s\n",
+                matches, winners, simulated, fullSeconds);
+    std::printf("simulated seconds per wall second: %.0f (goal at least 300)\n", simulated / fullSeconds);
+    std::printf("tick: %.1f us; Box2D alone on the same bodies: %.1f us; ratio %.2f (goal under 1.5)\n",
+                1e6 * fullSeconds / static_cast<double>(ticks),
+                1e6 * rawSeconds / static_cast<double>(rawTicks),
+                (fullSeconds / static_cast<double>(ticks)) / (rawSeconds / static_cast<double>(rawTicks)));
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    return 0;
+}

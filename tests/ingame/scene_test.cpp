@@ -1,0 +1,153 @@
+// The arena scene (with its match objects) and the in-match layer, drawn off-screen: the camera
+// frames both fighters of a duel, and the pause panel stands over the paused arena, on a
+// desktop, a wide phone and a squarer window. The pictures go to RA_INGAME_SHOTS (default: the
+// temporary folder) for a person to look at.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "arena/duel_scene.h"
+#include "arena/ingame/in_game_manag.h"
+#include "arena/ingame/in_game_scene.h"
+#include "fighter/camera_dual_joystick.h"
+#include "fighter/player_direction.h"
+#include "fighter/stickman_manag.h"
+#include "platform/app/app.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_system.h"
+#include "platform/render/sdl_render_device.h"
+#include "platform/store/preferences.h"
+#include "platform/store/save_game.h"
+#include "platform/ui/ui_system.h"
+#include "platform/ui/widgets.h"
+#include "state/game_manager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ArenaScene : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        eng::Log::SetQuiet(true);
+        eng::Log::Clear();
+        static int counter = 0;
+        dir_ = fs::temp_directory_path() /
+               ("ingame_scene_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        fs::create_directories(dir_);
+        eng::App::SetPersistentDataPath(dir_);
+        eng::Preferences::Open(dir_);
+        eng::SaveGame::Open(dir_);
+        eng::Random::Seed(7);
+        eng::Input::Reset();
+    }
+    void TearDown() override {
+        world.reset();
+        eng::Time::SetTimeScale(1);
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    // A duel on a built-in arena, drawn at width x height: a human against a level-1 bot, or two
+    // humans.
+    void Start(int width, int height, bool twoHumans = false) {
+        world = std::make_unique<eng::World>();
+        world->AddSystem<eng::PhysicsWorld>();
+        world->AddSystem<eng::UiSystem>();
+        world->AddSystem<eng::AudioSystem>(std::make_unique<eng::NullMixer>());
+        render = world->AddSystem<eng::RenderSystem>(eng::SdlRenderDevice::CreateOffscreen(width, height));
+        gm = world->CreateObject("GameManager")->AddComponent<game::GameManager>();
+        world->Frame(0);
+        gm->Mode = twoHumans ? 2 : 1;
+        gm->TypePl = {0, twoHumans ? 0 : 1, -1, -1};
+        gm->map = 1;
+        world->RegisterScene(1, "duel", game::BuildDuelScene);
+        ASSERT_TRUE(world->LoadSceneImmediate(1));
+    }
+    static fs::path ShotDir() {
+        const char* d = std::getenv("RA_INGAME_SHOTS");
+        return d ? fs::path(d) : fs::temp_directory_path();
+    }
+    void Shoot(const std::string& name) {
+        const fs::path file = ShotDir() / name;
+        render->RequestScreenshotNow(file);
+        world->RunFixedFrames(1);
+        EXPECT_TRUE(fs::exists(file)) << file;
+    }
+
+    std::unique_ptr<eng::World> world;
+    eng::RenderSystem* render = nullptr;
+    game::GameManager* gm = nullptr;
+
+  private:
+    fs::path dir_;
+};
+
+TEST_F(ArenaScene, TheCameraFramesBothFightersOfATwoHumanDuel) {
+    Start(1280, 720, true);
+    world->RunFixedFrames(100);
+    auto* follow = world->FindObjectOfType<game::cameraDualJoystick>();
+    ASSERT_NE(follow, nullptr);
+    EXPECT_EQ(follow->OptionViewCam, game::cameraDualJoystick::kCentredPair);
+    const auto* referee = world->FindObjectOfType<game::StickmanManag>();
+    ASSERT_NE(referee, nullptr);
+    ASSERT_EQ(referee->targets.size(), 2u);
+    const eng::Rect2 view = follow->cam->WorldView();
+    for (const game::PlayerDirection* p : referee->targets) {
+        ASSERT_NE(p->AvanceCorps, nullptr);
+        EXPECT_TRUE(view.Contains(p->AvanceCorps->position()))
+            << p->AvanceCorps->position().x << ", " << p->AvanceCorps->position().y;
+    }
+    Shoot("ingame_duel.png");
+}
+
+TEST_F(ArenaScene, ThePausePanelStandsOverThePausedArenaOnEveryWindowShape) {
+    struct Case {
+        int width, height;
+        const char* file;
+    };
+    const Case cases[] = {{1280, 720, "ingame_pause.png"},
+                          {1560, 720, "ingame_pause_phone.png"},
+                          {1024, 768, "ingame_pause_4x3.png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Start(c.width, c.height);
+        world->RunFixedFrames(60);
+        auto* button = world->Find("InGameCanvas/Pause")->GetComponent<eng::Button>();
+        // The pause button sits in the top right corner, whole, whatever the window's shape.
+        const eng::Rect2 r = button->GetComponent<eng::RectTransform>()->rect();
+        const eng::Vec2 corner = button->GetComponent<eng::RectTransform>()->LocalToScreen(r.max);
+        EXPECT_LE(corner.x, static_cast<float>(c.width));
+        EXPECT_GT(corner.x, static_cast<float>(c.width) * 0.85f);
+        EXPECT_LE(corner.y, static_cast<float>(c.height));
+        EXPECT_GT(corner.y, static_cast<float>(c.height) * 0.8f);
+        // The player taps it.
+        const eng::Vec2 at = button->GetComponent<eng::RectTransform>()->LocalToScreen({0, 0});
+        eng::Input::BeginFrame();
+        eng::Input::FingerDown(1, at);
+        world->RunFixedFrames(1);
+        eng::Input::BeginFrame();
+        eng::Input::FingerUp(1, at);
+        world->RunFixedFrames(1);
+        eng::Input::BeginFrame();
+        world->RunFixedFrames(40);
+        EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0);
+        for (auto* s : world->FindObjectsOfType<eng::AudioSource>(true)) EXPECT_TRUE(s->mute());
+        EXPECT_TRUE(world->Find("InGameCanvas/PausePanel")->activeSelf());
+        Shoot(c.file);
+        world.reset();
+        eng::Time::SetTimeScale(1);
+    }
+}
+
+}  // namespace
