@@ -27,6 +27,15 @@ Vec2 RectTransform::LocalToScreen(Vec2 local) const {
     return {d.x, static_cast<float>(Screen::height()) - d.y};
 }
 
+std::vector<Canvas*>& Canvas::Live() {
+    static std::vector<Canvas*> live;
+    return live;
+}
+
+Canvas::~Canvas() {
+    std::erase(Live(), this);
+}
+
 void GridLayoutGroup::Arrange() {
     int cols = std::max(1, columns);
     int i = 0;

@@ -10,6 +10,8 @@
 // per frame before drawing and handling pointers; read them after that.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/object.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_builder.h"
@@ -51,6 +53,19 @@ class RectTransform : public Behaviour<RectTransform> {
 
 class Canvas : public Behaviour<Canvas> {
   public:
+    Canvas() { Live().push_back(this); }
+    Canvas(const Canvas& o)
+        : Behaviour<Canvas>(o),
+          sortingOrder(o.sortingOrder),
+          referenceResolution(o.referenceResolution),
+          matchHeight(o.matchHeight) {
+        Live().push_back(this);
+    }
+    ~Canvas() override;
+    // Every canvas that exists, in creation order (the UiSystem lays them out without
+    // searching every object each frame).
+    static std::vector<Canvas*>& Live();
+
     int sortingOrder = 0;
     Vec2 referenceResolution{1280, 720};
     // 1: match the reference height (the default), 0: the width, between: a blend.

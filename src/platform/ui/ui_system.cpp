@@ -64,12 +64,15 @@ Dropdown* UiSystem::openDropdown() const {
 void UiSystem::Layout(World& world) {
     hits_.clear();
     std::vector<Canvas*> canvases;
-    world.ForEachObject([&](GameObject& o) {
-        if (auto* c = o.GetComponent<Canvas>();
-            c && c->enabled() && o.activeInHierarchy() &&
-            !(o.transform().parent() && o.transform().parent()->gameObject()->GetComponentInParent<Canvas>()))
-            canvases.push_back(c);
-    });
+    for (Canvas* c : Canvas::Live()) {
+        GameObject* o = c->gameObject();
+        if (!o || &o->world() != &world || o->isDestroyed() || !c->enabled() || !o->activeInHierarchy())
+            continue;
+        // A canvas inside another canvas is laid out as part of it.
+        if (o->transform().parent() && o->transform().parent()->gameObject()->GetComponentInParent<Canvas>())
+            continue;
+        canvases.push_back(c);
+    }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
@@ -89,10 +92,11 @@ void UiSystem::Layout(World& world) {
         for (auto* child : root.transform().children())
             LayoutNode(*child->gameObject(), canvasToDevice, rect, c->scale_, false, {});
     }
-    world.ForEachObject([&](GameObject& o) {
-        if (!o.activeInHierarchy()) return;
-        if (auto* s = o.GetComponent<ScrollRect>()) s->Sync();
-    });
+    std::vector<ScrollRect*> views = ScrollRect::Live();
+    for (ScrollRect* s : views) {
+        GameObject* o = s->gameObject();
+        if (o && &o->world() == &world && !o->isDestroyed() && o->activeInHierarchy()) s->Sync();
+    }
 }
 
 void UiSystem::LayoutNode(GameObject& obj, const Affine2& parentToDevice, Rect2 parentRect, float scale,
@@ -260,12 +264,15 @@ void UiSystem::DrawNode(GameObject& obj, RenderDevice& device, MeshBuilder& mesh
 
 void UiSystem::DrawOverlay(World& world, RenderDevice& device, MeshBuilder& mesh) {
     std::vector<Canvas*> canvases;
-    world.ForEachObject([&](GameObject& o) {
-        if (auto* c = o.GetComponent<Canvas>();
-            c && c->enabled() && o.activeInHierarchy() &&
-            !(o.transform().parent() && o.transform().parent()->gameObject()->GetComponentInParent<Canvas>()))
-            canvases.push_back(c);
-    });
+    for (Canvas* c : Canvas::Live()) {
+        GameObject* o = c->gameObject();
+        if (!o || &o->world() != &world || o->isDestroyed() || !c->enabled() || !o->activeInHierarchy())
+            continue;
+        // A canvas inside another canvas is laid out as part of it.
+        if (o->transform().parent() && o->transform().parent()->gameObject()->GetComponentInParent<Canvas>())
+            continue;
+        canvases.push_back(c);
+    }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (auto* c : canvases) {

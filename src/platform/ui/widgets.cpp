@@ -240,6 +240,15 @@ void ScrollRect::OnDrag(const PointerEventData& e) {
     if (Scrollbar* sb = verticalScrollbar.get()) sb->SetValueWithoutNotify(verticalNormalizedPosition());
 }
 
+std::vector<ScrollRect*>& ScrollRect::Live() {
+    static std::vector<ScrollRect*> live;
+    return live;
+}
+
+ScrollRect::~ScrollRect() {
+    std::erase(Live(), this);
+}
+
 void ScrollRect::Sync() {
     RectTransform* c = content.get();
     if (!c) return;

@@ -117,7 +117,20 @@ class Scrollbar;
 // the content. Position 1 shows the top of the content, 0 its bottom.
 class ScrollRect : public Behaviour<ScrollRect, Graphic>, public PointerHandler {
   public:
-    ScrollRect() { color = Color::Clear(); }
+    ScrollRect() {
+        color = Color::Clear();
+        Live().push_back(this);
+    }
+    ScrollRect(const ScrollRect& o)
+        : Behaviour<ScrollRect, Graphic>(o),
+          PointerHandler(o),
+          content(o.content),
+          verticalScrollbar(o.verticalScrollbar) {
+        Live().push_back(this);
+    }
+    ~ScrollRect() override;
+    // Every scroll view that exists, in creation order.
+    static std::vector<ScrollRect*>& Live();
     Ref<RectTransform> content;
     Ref<Scrollbar> verticalScrollbar;
 
