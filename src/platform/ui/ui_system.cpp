@@ -59,22 +59,28 @@ Dropdown* UiSystem::openDropdown() const {
     return openDropdown_.get();
 }
 
-// ---------------- Layout ----------------
-
-void UiSystem::Layout(World& world) {
-    hits_.clear();
+// The world's active top-level canvases, by sorting order (a canvas inside another canvas is
+// laid out and drawn as part of it).
+static std::vector<Canvas*> RootCanvases(World& world) {
     std::vector<Canvas*> canvases;
     for (Canvas* c : Canvas::Live()) {
         GameObject* o = c->gameObject();
         if (!o || &o->world() != &world || o->isDestroyed() || !c->enabled() || !o->activeInHierarchy())
             continue;
-        // A canvas inside another canvas is laid out as part of it.
         if (o->transform().parent() && o->transform().parent()->gameObject()->GetComponentInParent<Canvas>())
             continue;
         canvases.push_back(c);
     }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return canvases;
+}
+
+// ---------------- Layout ----------------
+
+void UiSystem::Layout(World& world) {
+    hits_.clear();
+    std::vector<Canvas*> canvases = RootCanvases(world);
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     for (auto* c : canvases) {
         float sw = w / std::max(c->referenceResolution.x, 1.0f),
@@ -263,18 +269,7 @@ void UiSystem::DrawNode(GameObject& obj, RenderDevice& device, MeshBuilder& mesh
 }
 
 void UiSystem::DrawOverlay(World& world, RenderDevice& device, MeshBuilder& mesh) {
-    std::vector<Canvas*> canvases;
-    for (Canvas* c : Canvas::Live()) {
-        GameObject* o = c->gameObject();
-        if (!o || &o->world() != &world || o->isDestroyed() || !c->enabled() || !o->activeInHierarchy())
-            continue;
-        // A canvas inside another canvas is laid out as part of it.
-        if (o->transform().parent() && o->transform().parent()->gameObject()->GetComponentInParent<Canvas>())
-            continue;
-        canvases.push_back(c);
-    }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::vector<Canvas*> canvases = RootCanvases(world);
     for (auto* c : canvases) {
         for (auto* child : c->transform().children()) DrawNode(*child->gameObject(), device, mesh);
         mesh.Flush(device);
