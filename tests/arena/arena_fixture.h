@@ -19,6 +19,7 @@
 #include "platform/store/preferences.h"
 #include "platform/store/save_game.h"
 #include "state/game_manager.h"
+#include "support/scratch_stores.h"
 
 namespace arena_test {
 
@@ -27,13 +28,9 @@ class ArenaTest : public ::testing::Test {
     void SetUp() override {
         eng::Log::SetQuiet(true);
         eng::Log::Clear();
-        static int counter = 0;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("arena_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(dir_);
+        stores_ = std::make_unique<test_support::ScratchStores>("arena_test");
+        dir_ = stores_->dir();
         eng::App::SetPersistentDataPath(dir_);
-        eng::Preferences::Open(dir_);
-        eng::SaveGame::Open(dir_);
         eng::Random::Seed(7);
         world = std::make_unique<eng::World>();
         world->AddSystem<eng::PhysicsWorld>();
@@ -43,8 +40,7 @@ class ArenaTest : public ::testing::Test {
     }
     void TearDown() override {
         world.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        stores_.reset();
     }
 
     // Builds the arena scene; the match starts (GameBegin's start) at the first step.
@@ -69,6 +65,7 @@ class ArenaTest : public ::testing::Test {
     game::GameBegin* begin = nullptr;
 
   private:
+    std::unique_ptr<test_support::ScratchStores> stores_;
     std::filesystem::path dir_;
 };
 

@@ -21,6 +21,7 @@
 #include "platform/store/save_game.h"
 #include "platform/ui/ui_system.h"
 #include "state/game_manager.h"
+#include "support/scratch_stores.h"
 
 namespace ingame_test {
 
@@ -29,12 +30,8 @@ class InGameTest : public ::testing::Test {
     void SetUp() override {
         eng::Log::SetQuiet(true);
         eng::Log::Clear();
-        static int counter = 0;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("ingame_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(dir_);
-        eng::Preferences::Open(dir_);
-        eng::SaveGame::Open(dir_);
+        stores_ = std::make_unique<test_support::ScratchStores>("ingame_test");
+        dir_ = stores_->dir();
         world = std::make_unique<eng::World>();
         world->AddSystem<eng::PhysicsWorld>();
         world->AddSystem<eng::UiSystem>();
@@ -48,8 +45,7 @@ class InGameTest : public ::testing::Test {
     void TearDown() override {
         world.reset();
         eng::Time::SetTimeScale(1);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        stores_.reset();
     }
 
     // A stand-in fighter of a control type (0 human, 1..3 bot) whose body stands at `at`.
@@ -74,6 +70,7 @@ class InGameTest : public ::testing::Test {
     game::GameManager* gm = nullptr;
 
   private:
+    std::unique_ptr<test_support::ScratchStores> stores_;
     std::filesystem::path dir_;
     int fighters_ = 0;
 };

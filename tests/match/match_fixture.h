@@ -26,6 +26,7 @@
 #include "platform/store/preferences.h"
 #include "platform/store/save_game.h"
 #include "state/game_manager.h"
+#include "support/scratch_stores.h"
 
 namespace match_test {
 
@@ -45,12 +46,8 @@ class MatchTest : public ::testing::Test {
         eng::Log::SetQuiet(true);
         eng::Log::Clear();
         eng::Random::Seed(20261227);
-        static int counter = 0;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("match_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(dir_);
-        eng::Preferences::Open(dir_);
-        eng::SaveGame::Open(dir_);
+        stores_ = std::make_unique<test_support::ScratchStores>("match_test");
+        dir_ = stores_->dir();
         world = std::make_unique<eng::World>();
         world->AddSystem<eng::PhysicsWorld>();
         gm = world->CreateObject("GameManager")->AddComponent<game::GameManager>();
@@ -68,8 +65,7 @@ class MatchTest : public ::testing::Test {
     }
     void TearDown() override {
         world.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        stores_.reset();
     }
 
     // The fighters of present slots, spread along the ground, then the match objects, started.
@@ -97,6 +93,7 @@ class MatchTest : public ::testing::Test {
     bool placeAll = false;
 
   private:
+    std::unique_ptr<test_support::ScratchStores> stores_;
     std::filesystem::path dir_;
 };
 
