@@ -233,6 +233,12 @@ void GameManager::activateAd() {
         }
 }
 
+RewardedVideoShower* FindRewardedVideoShower(eng::World& world) {
+    for (auto* c : world.FindObjectsOfType<eng::Component>(true))
+        if (auto* shower = dynamic_cast<RewardedVideoShower*>(c)) return shower;
+    return nullptr;
+}
+
 void GameManager::DesactiveGdpr() {
     if (auto* panel = world().Find("Gdp")) panel->SetActive(false);
 }

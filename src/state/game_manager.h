@@ -104,4 +104,15 @@ class AdNetworkStarter {
     virtual void InitAd() = 0;
 };
 
+// The component that shows the rewarded video of a lost survival run (the ad glue implements it).
+// Found like AdNetworkStarter, among every component of the world, active or not.
+class RewardedVideoShower {
+  public:
+    virtual ~RewardedVideoShower() = default;
+    virtual void ShowRewardVideo() = 0;
+};
+
+// The first component implementing `RewardedVideoShower`, or nullptr when there is no ad glue.
+RewardedVideoShower* FindRewardedVideoShower(eng::World& world);
+
 }  // namespace game
