@@ -49,6 +49,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    owner_->world().StructureChanged();
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
@@ -265,6 +266,7 @@ void GameObject::SetActive(bool on) {
     if (activeSelf_ == on) return;
     bool parentActive = !transform_.parent() || transform_.parent()->gameObject()->activeInHierarchy();
     activeSelf_ = on;
+    world_->StructureChanged();
     if (!born_ || !parentActive || pendingDestroy_) return;
     if (on)
         world_->ActivateTree(this);

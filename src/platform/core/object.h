@@ -138,7 +138,7 @@ class Transform {
 class Component : public Object {
   public:
     Component() = default;
-    Component(const Component& o) : Object(o), enabled_(o.enabled_), skip_(o.skip_) {}
+    Component(const Component& o) : Object(o), enabled_(o.enabled_), skip_(o.skip_), roles_(o.roles_) {}
     ~Component() override = default;
 
     GameObject* gameObject() const { return owner_; }
@@ -147,6 +147,11 @@ class Component : public Object {
     const std::string& name() const;
     const std::string& tag() const;
     bool CompareTag(std::string_view t) const;
+
+    // Engine roles a component plays, so that the per-frame walks of the drawing and interface
+    // layers test a bit instead of casting every component.
+    enum Role : unsigned char { kRoleRenderer = 1, kRoleCamera = 2, kRoleGraphic = 4 };
+    bool HasRole(Role r) const { return (roles_ & r) != 0; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
@@ -182,6 +187,8 @@ class Component : public Object {
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
   protected:
+    void AddRole(Role r) { roles_ = static_cast<unsigned char>(roles_ | r); }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -215,6 +222,7 @@ class Component : public Object {
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
     static constexpr unsigned char kSkipFixedUpdate = 1, kSkipUpdate = 2, kSkipLateUpdate = 4;
     unsigned char skip_ = 0;  // callbacks found not overridden
+    unsigned char roles_ = 0;
 };
 
 // Helper for Component::CallMethod: maps names to parameterless member functions.

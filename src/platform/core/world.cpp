@@ -136,6 +136,7 @@ void World::Destroy(GameObject* obj, float delaySeconds) {
         return;
     }
     toDestroy_.push_back(obj);
+    StructureChanged();
     // The object and its children stop receiving callbacks and are no longer found.
     std::vector<GameObject*> stack{obj};
     while (!stack.empty()) {
@@ -152,6 +153,7 @@ void World::Destroy(Component* c) {
     auto& v = o->components_;
     auto it = std::find_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; });
     if (it == v.end()) return;
+    StructureChanged();
     if (c->enableCalled_) {
         c->enableCalled_ = false;
         c->OnDisable();
@@ -212,6 +214,7 @@ void World::BearPending() {
     while (!unborn_.empty()) {
         std::vector<GameObject*> batch;
         batch.swap(unborn_);
+        StructureChanged();
         for (auto* o : batch) o->born_ = true;
         for (auto* o : batch)
             if (!o->pendingDestroy_ && o->activeInHierarchy()) Bear(o);
@@ -238,6 +241,7 @@ void World::EnableComponent(Component* c) {
         c->Awake();
     }
     c->enableCalled_ = true;
+    StructureChanged();
     c->OnEnable();
     if (!c->started_) toStart_.push_back(c);
 }
@@ -245,6 +249,7 @@ void World::EnableComponent(Component* c) {
 void World::DisableComponent(Component* c) {
     if (!c->enableCalled_) return;
     c->enableCalled_ = false;
+    StructureChanged();
     if (!tearingDown_) c->OnDisable();
 }
 
@@ -294,24 +299,59 @@ void World::RunStarts() {
             Ref<Component> alive(c);
             if (!alive || c->started_ || !c->enableCalled_ || c->owner_->pendingDestroy_) continue;
             c->started_ = true;
+            StructureChanged();
             c->Start();
         }
     }
 }
 
-template <class F>
-void World::ForEachLiveComponent(unsigned char skipBit, F&& f) {
-    // New objects appended during the walk are reached next time; destroyed ones are skipped.
-    std::size_t n = objects_.size();
-    for (std::size_t i = 0; i < n && i < objects_.size(); ++i) {
+void World::RebuildLiveList(LiveList& list, unsigned char skipBit) {
+    list.calls.clear();
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
         if (!o || o->pendingDestroy_ || !o->born_ || !o->activeInHierarchy()) continue;
         for (std::size_t k = 0; k < o->components_.size(); ++k) {
+            Component* c = o->components_[k].get();
+            if (c->started_ && c->enableCalled_ && !(c->skip_ & skipBit)) list.calls.push_back({i, k, c});
+        }
+    }
+    list.version = structureVersion_;
+}
+
+template <class F>
+void World::WalkLiveFrom(std::size_t object, std::size_t component, std::size_t end, unsigned char skipBit,
+                         F& f) {
+    // New objects appended during the walk are reached next time; destroyed ones are skipped.
+    for (std::size_t i = object; i < end && i < objects_.size(); ++i, component = 0) {
+        GameObject* o = objects_[i].get();
+        if (!o || o->pendingDestroy_ || !o->born_ || !o->activeInHierarchy()) continue;
+        for (std::size_t k = component; k < o->components_.size(); ++k) {
             Component* c = o->components_[k].get();
             if (!c->started_ || !c->enableCalled_ || (c->skip_ & skipBit)) continue;
             f(c);
             if (o->pendingDestroy_ || !o->activeSelf_) break;
         }
+    }
+}
+
+template <class F>
+void World::ForEachLiveComponent(LiveKind kind, unsigned char skipBit, F&& f) {
+    LiveList& list = live_[kind];
+    if (list.version != structureVersion_) RebuildLiveList(list, skipBit);
+    const std::uint64_t version = structureVersion_;
+    const std::size_t end = objects_.size();
+    for (std::size_t e = 0; e < list.calls.size(); ++e) {
+        if (structureVersion_ != version) {
+            // A callback changed the structure: go on as a plain walk, just after the last call.
+            if (e == 0)
+                WalkLiveFrom(0, 0, end, skipBit, f);
+            else
+                WalkLiveFrom(list.calls[e - 1].object, list.calls[e - 1].component + 1, end, skipBit, f);
+            return;
+        }
+        Component* c = list.calls[e].c;
+        if (c->skip_ & skipBit) continue;
+        f(c);
     }
 }
 
@@ -337,6 +377,7 @@ void World::FlushDestroyed() {
 }
 
 void World::DestroyNow(GameObject* obj, bool callbacks) {
+    StructureChanged();
     // Children go first, then the object itself.
     auto kids = obj->transform_.children_;
     for (auto* ch : kids) DestroyNow(ch->owner_, callbacks);
@@ -640,6 +681,7 @@ bool World::LoadSceneImmediate(int buildIndex) {
 }
 
 void World::ClearSceneObjects() {
+    StructureChanged();
     for (auto& s : systems_) s->BeforeSceneUnload(*this);
     tearingDown_ = true;
     for (auto& o : objects_) {
@@ -707,7 +749,7 @@ void World::Frame(double realDt) {
         RunTimedUpTo(clock.fixedTime);
         BearPending();
         RunStarts();
-        ForEachLiveComponent(Component::kSkipFixedUpdate, [](Component* c) { c->FixedUpdate(); });
+        ForEachLiveComponent(kLiveFixed, Component::kSkipFixedUpdate, [](Component* c) { c->FixedUpdate(); });
         for (auto& s : systems_) s->FixedStep(*this, static_cast<float>(fixedDt));
         ResumeRoutinesOfKind(WaitKind::FixedStep);
         ++clock.fixedStepCount;
@@ -720,10 +762,10 @@ void World::Frame(double realDt) {
     RunTimedUpTo(clock.time);
     BearPending();
     RunStarts();
-    ForEachLiveComponent(Component::kSkipUpdate, [](Component* c) { c->Update(); });
+    ForEachLiveComponent(kLiveUpdate, Component::kSkipUpdate, [](Component* c) { c->Update(); });
     ResumeRoutinesOfKind(WaitKind::Frames);
     ResumeRoutinesOfKind(WaitKind::RealSeconds);
-    ForEachLiveComponent(Component::kSkipLateUpdate, [](Component* c) { c->LateUpdate(); });
+    ForEachLiveComponent(kLiveLate, Component::kSkipLateUpdate, [](Component* c) { c->LateUpdate(); });
     for (auto& s : systems_) s->LateFrame(*this);
     ResumeRoutinesOfKind(WaitKind::EndOfFrame);
     FlushDestroyed();

@@ -229,8 +229,27 @@ class World {
     void NotifyLayer(GameObject& obj);
     GameObject* CloneTree(GameObject* original, GameObject* parent);
 
+    // The per-step and per-frame walks call the started, enabled components of active objects
+    // in object order. The list of those is kept between walks and rebuilt only after a change
+    // of structure (objects or components switched, started, added or removed).
+    struct LiveCall {
+        std::size_t object;
+        std::size_t component;
+        Component* c;
+    };
+    struct LiveList {
+        std::vector<LiveCall> calls;
+        std::uint64_t version = ~std::uint64_t{0};
+    };
+    enum LiveKind { kLiveFixed, kLiveUpdate, kLiveLate, kLiveKinds };
+    void StructureChanged() { ++structureVersion_; }
+    void RebuildLiveList(LiveList& list, unsigned char skipBit);
     template <class F>
-    void ForEachLiveComponent(unsigned char skipBit, F&& f);
+    void WalkLiveFrom(std::size_t object, std::size_t component, std::size_t end, unsigned char skipBit, F& f);
+    template <class F>
+    void ForEachLiveComponent(LiveKind kind, unsigned char skipBit, F&& f);
+    LiveList live_[kLiveKinds];
+    std::uint64_t structureVersion_ = 0;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> unborn_;

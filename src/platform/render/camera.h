@@ -43,6 +43,8 @@ class Screen {
 
 class Camera : public Behaviour<Camera> {
   public:
+    Camera() { AddRole(kRoleCamera); }
+
     float orthographicSize = 5;
     Color backgroundColor = Color::Rgb8(49, 77, 121);
     float depth = -1;

@@ -40,15 +40,17 @@ void RenderSystem::Gather(World& world) {
     items_.clear();
     cameras_.clear();
     std::size_t seq = 0;
+    const std::uint64_t gathering = ++gathering_;
     world.ForEachObject([&](GameObject& o) {
-        bool active = o.activeInHierarchy();
+        if (!o.activeInHierarchy()) return;
         for (auto& c : o.components()) {
-            if (auto* r = dynamic_cast<Renderer*>(c.get())) {
-                if (active && r->enabled())
-                    items_.push_back(
-                        {r, SortingLayers::Order(r->sortingLayerName), r->sortingOrder, seq++, {}});
-            } else if (auto* cam = dynamic_cast<Camera*>(c.get())) {
-                if (active && cam->enabled()) cameras_.push_back(cam);
+            if (!c->enabled()) continue;
+            if (c->HasRole(Component::kRoleRenderer)) {
+                auto* r = static_cast<Renderer*>(c.get());
+                r->gathered_ = gathering;
+                items_.push_back({r, SortingLayers::Order(r->sortingLayerName), r->sortingOrder, seq++, {}});
+            } else if (c->HasRole(Component::kRoleCamera)) {
+                cameras_.push_back(static_cast<Camera*>(c.get()));
             }
         }
     });
@@ -75,9 +77,7 @@ bool RenderSystem::UpdateVisibility() {
     for (auto& r : visibleLastFrame_) {
         Renderer* p = r.get();
         if (!p || !p->visible_) continue;
-        bool listed =
-            std::any_of(items_.begin(), items_.end(), [p](const Item& i) { return i.renderer == p; });
-        if (listed) continue;
+        if (p->gathered_ == gathering_) continue;  // still listed
         if (p->gameObject()->activeInHierarchy() && !p->gameObject()->isDestroyed())
             changes.emplace_back(r, false);
         else

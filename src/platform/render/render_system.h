@@ -78,6 +78,7 @@ class RenderSystem : public WorldSystem {
     std::unique_ptr<RenderDevice> device_;
     MeshBuilder mesh_;
     std::vector<Item> items_;
+    std::uint64_t gathering_ = 0;  // counts Gather calls; renderers keep the last that listed them
     std::vector<Camera*> cameras_;
     std::vector<Ref<Renderer>> visibleLastFrame_;
     std::vector<RenderOverlay*> overlays_;

@@ -7,6 +7,7 @@
 // Fields may be set at any time from game code on the main thread.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,8 @@ struct RenderContext {
 
 class Renderer : public Component {
   public:
+    Renderer() { AddRole(kRoleRenderer); }
+
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 
@@ -53,6 +56,7 @@ class Renderer : public Component {
   private:
     friend class RenderSystem;
     bool visible_ = false;
+    std::uint64_t gathered_ = 0;  // the render system's last gathering that listed this renderer
 };
 
 }  // namespace eng

@@ -19,6 +19,8 @@ struct UiDrawContext {
 
 class Graphic : public Component {
   public:
+    Graphic() { AddRole(kRoleGraphic); }
+
     Color color = Color::White();
     // Takes part in pointer hit tests.
     bool raycastTarget = true;

@@ -131,7 +131,8 @@ void UiSystem::LayoutNode(GameObject& obj, const Affine2& parentToDevice, Rect2 
         rt->laidOut_ = true;
         bool target = false;
         for (auto& c : obj.components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && g->raycastTarget)
+            if (c->HasRole(Component::kRoleGraphic) && c->enabled() &&
+                static_cast<Graphic*>(c.get())->raycastTarget)
                 target = true;
         if (target) hits_.push_back({Ref<GameObject>(&obj), rt, clipped, clip});
         if (obj.GetComponent<ScrollRect>()) {
@@ -251,7 +252,8 @@ void UiSystem::DrawNode(GameObject& obj, RenderDevice& device, MeshBuilder& mesh
     if (rt && rt->laidOut()) {
         UiDrawContext ctx{device, mesh, *rt, rt->localToDevice().UniformScale()};
         for (auto& c : obj.components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) g->DrawGraphic(ctx);
+            if (c->HasRole(Component::kRoleGraphic) && c->enabled())
+                static_cast<Graphic*>(c.get())->DrawGraphic(ctx);
     }
     bool clips = rt && obj.GetComponent<ScrollRect>();
     if (clips) {
