@@ -25,10 +25,10 @@ namespace {
 
 constexpr int kRandomArena = 21;
 constexpr int kLastArena = 41;
-// Arenas where the bots are known not to find their way to each other from some spawns (on 27
-// both stay at full health on their own side in 3 seeds of 10). Their runs are still checked
-// for a clean run and a payment; take an arena off this list when its bots meet.
-const std::set<int> kKnownStalemates{27};
+// Arenas where the bots are known not to find their way to each other from some spawns (none
+// today). Their runs are still checked for a clean run and a payment; take an arena off this list
+// when its bots meet.
+const std::set<int> kKnownStalemates{};
 
 struct MatchRun {
     int map = 0, seed = 0;
