@@ -241,7 +241,7 @@ void World::EnableComponent(Component* c) {
         c->Awake();
     }
     c->enableCalled_ = true;
-    StructureChanged();
+    ComponentChanged(*c);
     c->OnEnable();
     if (!c->started_) toStart_.push_back(c);
 }
@@ -249,7 +249,7 @@ void World::EnableComponent(Component* c) {
 void World::DisableComponent(Component* c) {
     if (!c->enableCalled_) return;
     c->enableCalled_ = false;
-    StructureChanged();
+    ComponentChanged(*c);
     if (!tearingDown_) c->OnDisable();
 }
 
@@ -299,10 +299,17 @@ void World::RunStarts() {
             Ref<Component> alive(c);
             if (!alive || c->started_ || !c->enableCalled_ || c->owner_->pendingDestroy_) continue;
             c->started_ = true;
-            StructureChanged();
+            ComponentChanged(*c);
             c->Start();
         }
     }
+}
+
+void World::ComponentChanged(const Component& c) {
+    constexpr unsigned char bits[kLiveKinds] = {Component::kSkipFixedUpdate, Component::kSkipUpdate,
+                                                Component::kSkipLateUpdate};
+    for (int k = 0; k < kLiveKinds; ++k)
+        if (!(c.skip_ & bits[k])) ++structureVersion_[k];
 }
 
 void World::RebuildLiveList(LiveList& list, unsigned char skipBit) {
@@ -315,7 +322,6 @@ void World::RebuildLiveList(LiveList& list, unsigned char skipBit) {
             if (c->started_ && c->enableCalled_ && !(c->skip_ & skipBit)) list.calls.push_back({i, k, c});
         }
     }
-    list.version = structureVersion_;
 }
 
 template <class F>
@@ -337,11 +343,14 @@ void World::WalkLiveFrom(std::size_t object, std::size_t component, std::size_t 
 template <class F>
 void World::ForEachLiveComponent(LiveKind kind, unsigned char skipBit, F&& f) {
     LiveList& list = live_[kind];
-    if (list.version != structureVersion_) RebuildLiveList(list, skipBit);
-    const std::uint64_t version = structureVersion_;
+    if (list.version != structureVersion_[kind]) {
+        RebuildLiveList(list, skipBit);
+        list.version = structureVersion_[kind];
+    }
+    const std::uint64_t version = structureVersion_[kind];
     const std::size_t end = objects_.size();
     for (std::size_t e = 0; e < list.calls.size(); ++e) {
-        if (structureVersion_ != version) {
+        if (structureVersion_[kind] != version) {
             // A callback changed the structure: go on as a plain walk, just after the last call.
             if (e == 0)
                 WalkLiveFrom(0, 0, end, skipBit, f);

@@ -242,14 +242,20 @@ class World {
         std::uint64_t version = ~std::uint64_t{0};
     };
     enum LiveKind { kLiveFixed, kLiveUpdate, kLiveLate, kLiveKinds };
-    void StructureChanged() { ++structureVersion_; }
+    // Objects switched, moved in the hierarchy, added or removed: every list is stale.
+    void StructureChanged() {
+        for (auto& v : structureVersion_) ++v;
+    }
+    // One component switched or started: only the lists of the callbacks it may have are stale
+    // (most engine components have none, which they show after their first walk).
+    void ComponentChanged(const Component& c);
     void RebuildLiveList(LiveList& list, unsigned char skipBit);
     template <class F>
     void WalkLiveFrom(std::size_t object, std::size_t component, std::size_t end, unsigned char skipBit, F& f);
     template <class F>
     void ForEachLiveComponent(LiveKind kind, unsigned char skipBit, F&& f);
     LiveList live_[kLiveKinds];
-    std::uint64_t structureVersion_ = 0;
+    std::uint64_t structureVersion_[kLiveKinds] = {};
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> unborn_;
