@@ -21,7 +21,8 @@ bool ParseDouble(std::string_view s, double& out) {
 std::string RunOptionsUsage() {
     return "usage: ragdoll-arena [--headless] [--scene N|NAME] [--data-dir DIR] [--seed N]\n"
            "                     [--set FIELD=VALUE]... [--max-seconds S] [--report FILE]\n"
-           "                     [--screenshot FILE --at S]\n";
+           "                     [--screenshot FILE --at S] [--size WxH]\n"
+           "                     [--tap S:X,Y | --tap S:OBJECT]...\n";
 }
 
 std::optional<RunOptions> ParseRunOptions(int argc, const char* const* argv, std::string& error) {
@@ -96,6 +97,39 @@ std::optional<RunOptions> ParseRunOptions(int argc, const char* const* argv, std
             }
             o.screenshotAt = d;
             atGiven = true;
+        } else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            int w = 0, h = 0;
+            const auto x = v.find('x');
+            const char* end = v.data() + v.size();
+            if (x == std::string_view::npos ||
+                std::from_chars(v.data(), v.data() + x, w).ptr != v.data() + x ||
+                std::from_chars(v.data() + x + 1, end, h).ptr != end || w < 16 || h < 16 || w > 8192 || h > 8192) {
+                error = "--size needs WIDTHxHEIGHT in pixels (16 to 8192), not '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            o.screenWidth = w;
+            o.screenHeight = h;
+        } else if (a == "--tap") {
+            if (!value(v)) return std::nullopt;
+            const auto colon = v.find(':');
+            ScriptedTap tap;
+            double at = 0;
+            if (colon == std::string_view::npos || !ParseDouble(v.substr(0, colon), at) || at < 0 ||
+                colon + 1 >= v.size()) {
+                error = "--tap needs SECONDS:X,Y or SECONDS:OBJECT, not '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            tap.at = at;
+            const std::string_view where = v.substr(colon + 1);
+            const auto comma = where.find(',');
+            double x = 0, y = 0;
+            if (comma != std::string_view::npos && ParseDouble(where.substr(0, comma), x) &&
+                ParseDouble(where.substr(comma + 1), y))
+                tap.position = Vec2{static_cast<float>(x), static_cast<float>(y)};
+            else
+                tap.target = std::string(where);
+            o.taps.push_back(std::move(tap));
         } else {
             error = "unknown argument '" + std::string(a) + "'";
             return std::nullopt;

@@ -8,7 +8,18 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/math.h"
+
 namespace eng {
+
+// A tap that a batch run gives the input layer: a finger goes down at the first frame whose game
+// time reaches `at` and comes up one frame later, at a point of the screen (pixels from the top
+// left, as a screenshot shows it) or at the middle of the interface object named `target`.
+struct ScriptedTap {
+    double at = 0;
+    std::optional<Vec2> position;
+    std::string target;
+};
 
 struct RunOptions {
     bool headless = false;
@@ -20,6 +31,9 @@ struct RunOptions {
     std::optional<std::filesystem::path> report;
     std::optional<std::filesystem::path> screenshot;
     double screenshotAt = 0;
+    // The drawing target's size (the off-screen picture, the window's first size).
+    int screenWidth = 1280, screenHeight = 720;
+    std::vector<ScriptedTap> taps;
     bool help = false;
 };
 

@@ -150,7 +150,14 @@ class Component : public Object {
 
     // Engine roles a component plays, so that the per-frame walks of the drawing and interface
     // layers test a bit instead of casting every component.
-    enum Role : unsigned char { kRoleRenderer = 1, kRoleCamera = 2, kRoleGraphic = 4 };
+    enum Role : unsigned char {
+        kRoleRenderer = 1,
+        kRoleCamera = 2,
+        kRoleGraphic = 4,
+        kRoleRectTransform = 8,
+        kRoleLayoutGroup = 16,
+        kRoleScrollRect = 32
+    };
     bool HasRole(Role r) const { return (roles_ & r) != 0; }
 
     bool enabled() const { return enabled_; }

@@ -20,6 +20,8 @@ namespace eng {
 
 class RectTransform : public Behaviour<RectTransform> {
   public:
+    RectTransform() { AddRole(kRoleRectTransform); }
+
     Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 sizeDelta{100, 100};
@@ -84,6 +86,8 @@ class Canvas : public Behaviour<Canvas> {
 // views).
 class GridLayoutGroup : public Behaviour<GridLayoutGroup> {
   public:
+    GridLayoutGroup() { AddRole(kRoleLayoutGroup); }
+
     Vec2 cellSize{100, 100};
     Vec2 spacing{10, 10};
     float padding = 10;

@@ -78,6 +78,15 @@ static std::vector<Canvas*> RootCanvases(World& world) {
 
 // ---------------- Layout ----------------
 
+// The first component of the object playing a role (the layout walk runs every frame over every
+// interface object, so it tests role bits rather than casting each component).
+template <class T>
+static T* WithRole(GameObject& obj, Component::Role role) {
+    for (auto& c : obj.components())
+        if (c->HasRole(role)) return static_cast<T*>(c.get());
+    return nullptr;
+}
+
 void UiSystem::Layout(World& world) {
     hits_.clear();
     std::vector<Canvas*> canvases = RootCanvases(world);
@@ -108,12 +117,12 @@ void UiSystem::Layout(World& world) {
 void UiSystem::LayoutNode(GameObject& obj, const Affine2& parentToDevice, Rect2 parentRect, float scale,
                           bool clipped, Rect2 clip) {
     if (!obj.activeSelf()) return;
-    if (auto* g = obj.GetComponent<GridLayoutGroup>(); g && g->enabled()) g->Arrange();
+    if (auto* g = WithRole<GridLayoutGroup>(obj, Component::kRoleLayoutGroup); g && g->enabled()) g->Arrange();
     Transform& t = obj.transform();
     Vec3 ls = t.localScale();
     Affine2 local;
     Rect2 rect = parentRect;
-    auto* rt = obj.GetComponent<RectTransform>();
+    auto* rt = WithRole<RectTransform>(obj, Component::kRoleRectTransform);
     if (rt) {
         Vec2 psize = parentRect.size();
         Vec2 amin{parentRect.min.x + psize.x * rt->anchorMin.x, parentRect.min.y + psize.y * rt->anchorMin.y};
@@ -135,7 +144,7 @@ void UiSystem::LayoutNode(GameObject& obj, const Affine2& parentToDevice, Rect2 
                 static_cast<Graphic*>(c.get())->raycastTarget)
                 target = true;
         if (target) hits_.push_back({Ref<GameObject>(&obj), rt, clipped, clip});
-        if (obj.GetComponent<ScrollRect>()) {
+        if (WithRole<ScrollRect>(obj, Component::kRoleScrollRect)) {
             Rect2 box = DeviceBox(*rt);
             clip = clipped ? Intersect(clip, box) : box;
             clipped = true;
@@ -248,14 +257,14 @@ void UiSystem::LateFrame(World& world) {
 
 void UiSystem::DrawNode(GameObject& obj, RenderDevice& device, MeshBuilder& mesh) {
     if (!obj.activeSelf()) return;
-    auto* rt = obj.GetComponent<RectTransform>();
+    auto* rt = WithRole<RectTransform>(obj, Component::kRoleRectTransform);
     if (rt && rt->laidOut()) {
         UiDrawContext ctx{device, mesh, *rt, rt->localToDevice().UniformScale()};
         for (auto& c : obj.components())
             if (c->HasRole(Component::kRoleGraphic) && c->enabled())
                 static_cast<Graphic*>(c.get())->DrawGraphic(ctx);
     }
-    bool clips = rt && obj.GetComponent<ScrollRect>();
+    bool clips = rt && WithRole<ScrollRect>(obj, Component::kRoleScrollRect);
     if (clips) {
         mesh.Flush(device);
         Rect2 b = DeviceBox(*rt);

@@ -118,6 +118,7 @@ class Scrollbar;
 class ScrollRect : public Behaviour<ScrollRect, Graphic>, public PointerHandler {
   public:
     ScrollRect() {
+        AddRole(kRoleScrollRect);
         color = Color::Clear();
         Live().push_back(this);
     }

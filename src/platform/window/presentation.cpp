@@ -63,9 +63,10 @@ void Presentation::InstallHeadless(World& world, const RunOptions& options) {
     std::unique_ptr<RenderDevice> device;
     if (options.screenshot) {
         // The software surface gives the same pixels on every run.
-        device = SdlRenderDevice::CreateOffscreen(kShotWidth, kShotHeight);
+        device = SdlRenderDevice::CreateOffscreen(options.screenWidth, options.screenHeight);
     }
     bool drawing = device != nullptr;
+    if (!device) device = std::make_unique<NullRenderDevice>(options.screenWidth, options.screenHeight);
     InstallPresentationSystems(world, std::move(device), nullptr);
     if (options.screenshot) {
         if (drawing)
@@ -82,8 +83,8 @@ bool Presentation::OpenWindow(World& world, const RunOptions& options) {
         return false;
     }
     impl_->videoStarted = true;
-    impl_->window = SDL_CreateWindow("Ragdoll Arena", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280,
-                                     720, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    impl_->window = SDL_CreateWindow("Ragdoll Arena", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     options.screenWidth, options.screenHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl_->window) {
         Log::Error(std::string("No window: ") + SDL_GetError());
         return false;
