@@ -14,6 +14,7 @@
 #include "arena/ingame/in_game_manag.h"
 #include "arena/ingame/in_game_scene.h"
 #include "fighter/camera_dual_joystick.h"
+#include "fighter/char_hp.h"
 #include "fighter/player_direction.h"
 #include "fighter/stickman_manag.h"
 #include "platform/app/app.h"
@@ -148,6 +149,63 @@ TEST_F(ArenaScene, ThePausePanelStandsOverThePausedArenaOnEveryWindowShape) {
         world.reset();
         eng::Time::SetTimeScale(1);
     }
+}
+
+// A player on the keyboard (one human plays on the arrow keys) walks at the bot, swinging as they
+// go, until the match ends one way or the other; the rewards panel then offers a replay, and
+// pressing it starts the arena again.
+TEST_F(ArenaScene, APlayerOnTheKeysFightsTheBotToTheEndAndReplays) {
+    Start(1280, 720);
+    gm->HealthBar = true;
+    ASSERT_TRUE(world->LoadSceneImmediate(1));
+    world->RunFixedFrames(10);
+    auto* referee = world->FindObjectOfType<game::StickmanManag>();
+    ASSERT_NE(referee, nullptr);
+    game::PlayerDirection* human = nullptr;
+    game::PlayerDirection* bot = nullptr;
+    for (auto* p : world->FindObjectsOfType<game::PlayerDirection>()) (p->Type == 0 ? human : bot) = p;
+    ASSERT_TRUE(human && bot && human->AvanceCorps && bot->AvanceCorps && bot->CharData);
+
+    using eng::Input;
+    using eng::KeyCode;
+    float botLowest = 1;
+    const int limit = 180 * 50;
+    int frame = 0;
+    for (; frame < limit && !referee->matchEnded; ++frame) {
+        Input::BeginFrame();
+        const bool alive = !human->CharData || !human->CharData->death;
+        const float dx = alive ? bot->AvanceCorps->position().x - human->AvanceCorps->position().x : 0;
+        Input::Key(KeyCode::RightArrow, dx > 0);
+        Input::Key(KeyCode::LeftArrow, dx < 0);
+        // A hop and a swing now and then, as a player does.
+        Input::Key(KeyCode::UpArrow, (frame / 20) % 3 == 0);
+        world->RunFixedFrames(1);
+        botLowest = std::min(botLowest, bot->CharData->Hp);
+    }
+    Input::Reset();
+    ASSERT_TRUE(referee->matchEnded) << "no end after " << frame / 50 << " s";
+    EXPECT_LT(botLowest, 1.0f) << "the player never touched the bot";
+
+    // The end panel appears with a replay (or, later in a player's life, a rate) button.
+    world->RunFixedFrames(150);
+    eng::GameObject* replay = referee->ReplayButton.get();
+    ASSERT_NE(replay, nullptr);
+    ASSERT_TRUE(replay->activeInHierarchy());
+    Shoot("ingame_rewards.png");
+    auto* rt = replay->GetComponent<eng::RectTransform>();
+    const eng::Vec2 at = rt->LocalToScreen(rt->rect().center());
+    Input::BeginFrame();
+    Input::FingerDown(1, at);
+    world->RunFixedFrames(1);
+    Input::BeginFrame();
+    Input::FingerUp(1, at);
+    world->RunFixedFrames(1);
+    Input::BeginFrame();
+    world->RunFixedFrames(60);
+    auto* again = world->FindObjectOfType<game::StickmanManag>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->matchEnded);
+    EXPECT_EQ(again->targets.size(), 2u);
 }
 
 }  // namespace
