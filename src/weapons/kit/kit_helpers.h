@@ -1,0 +1,74 @@
+// Small shared steps of the effect components and generic abilities: finding the shared sound
+// source, moving pooled objects (and their bodies) to a pose, moving in an object's own frame,
+// detaching linked objects, cloning a live effect object with its own bindings, and a log line
+// that is written once per component when a template forgot a reference.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+
+namespace eng {
+class AudioSource;
+class Rigidbody2D;
+class World;
+}  // namespace eng
+
+namespace game {
+
+class CharHP;
+
+namespace kit {
+
+// Growth components never make an effect bigger than this uniform scale: past it the effect
+// covers the whole arena anyway, and a scale that grows without end would reach the physics
+// as a collider the size of the world.
+inline constexpr float kMaxEffectScale = 60;
+
+// The one-shot source of the object "SoundEffect", or null when the scene has none.
+eng::AudioSource* SoundEffectSource(eng::World& world);
+// Plays a clip once on a source when both exist.
+void PlayOnce(eng::AudioSource* source, const eng::ClipPtr& clip, float volume = 1);
+
+// Direction of v in degrees, from atan2(y, x).
+float AngleOf(eng::Vec2 v);
+
+// Puts an object (and its body, when it has one, so the physics takes the pose at once) at a
+// world position and rotation.
+void Place(eng::GameObject& obj, eng::Vec2 position, float rotation);
+// Moves an object by `local` in its own frame (its right and up axes).
+void MoveInOwnFrame(eng::GameObject& obj, eng::Vec2 local);
+// Turns an object by degrees about its own z axis.
+void Turn(eng::GameObject& obj, float degrees);
+// The uniform local scale (x, y and z alike).
+void SetUniformScale(eng::GameObject& obj, float s);
+
+// Detaches an object from its parent, keeping its world pose: it then lives on its own at the top
+// of the scene.
+void Detach(eng::GameObject* obj);
+
+// The fighter a touched body part belongs to: the health on the part's parent object.
+CharHP* FighterOfPart(eng::GameObject& part);
+
+// A copy of a live effect object with its children. The effect's lists of parts are bound to
+// the copy's own parts, not to the original's: a plain clone would keep pointing at them.
+// Null while the scene is being torn down.
+eng::GameObject* CloneEffectObject(eng::World& world, eng::GameObject& original);
+
+// Writes a warning naming the component the first time each missing reference is met, so that
+// a template fault shows once in the log instead of every tick.
+class MissingReport {
+  public:
+    void Missing(const eng::Component& who, std::string_view what);
+    bool reported() const { return !seen_.empty(); }
+
+  private:
+    std::vector<std::string> seen_;
+};
+
+}  // namespace kit
+}  // namespace game
