@@ -35,16 +35,32 @@ GameObject* Label(GameObject* parent, std::string name, std::string text, float 
     return o;
 }
 
-// The made-up product of the card: a bright round "game icon" with a little stick figure.
+// The made-up product of the card: a bright "game icon" with a stick figure cheering under a sun.
 void DrawProduct(GameObject* card, AdKind kind) {
     const Color tone = kind == AdKind::Rewarded ? style::kTeam[2] : style::kTeam[3];
     const Color light = kind == AdKind::Rewarded ? style::kTeamLight[2] : style::kTeamLight[3];
-    Shape(card, "Icon Back", {210, 210}, {-250, 10}, light, ImageShape::Rounded)
-        ->GetComponent<Image>()->cornerRadius = 40;
-    Shape(card, "Icon Sun", {120, 120}, {-250, 30}, style::kAccent, ImageShape::Circle);
-    Shape(card, "Icon Ground", {190, 46}, {-250, -62}, tone, ImageShape::Rounded);
-    Shape(card, "Icon Head", {38, 38}, {-250, 22}, style::kText, ImageShape::Circle);
-    Shape(card, "Icon Body", {14, 56}, {-250, -16}, style::kText, ImageShape::Rounded);
+    const Vec2 c{-250, 10};
+    Shape(card, "Icon Back", {210, 210}, c, light, ImageShape::Rounded)->GetComponent<Image>()->cornerRadius =
+        40;
+    Shape(card, "Icon Sun", {70, 70}, c + Vec2{-58, 58}, style::kAccent, ImageShape::Circle);
+    Shape(card, "Icon Ground", {190, 40}, c + Vec2{0, -70}, tone, ImageShape::Rounded);
+    const Color body = style::kTeam[0];
+    struct Limb {
+        const char* name;
+        Vec2 at;
+        float length, angle;
+    };
+    const Limb limbs[] = {{"Icon Leg L", {-14, -34}, 50, -25},
+                          {"Icon Leg R", {14, -34}, 50, 25},
+                          {"Icon Arm L", {-24, 30}, 44, 50},
+                          {"Icon Arm R", {24, 30}, 44, -50},
+                          {"Icon Body", {0, 0}, 56, 0}};
+    for (const Limb& l : limbs) {
+        GameObject* o = Shape(card, l.name, {16, l.length}, c + l.at, body, ImageShape::Rounded);
+        o->GetComponent<Image>()->cornerRadius = 8;
+        o->transform().SetLocalRotation(l.angle);
+    }
+    Shape(card, "Icon Head", {40, 40}, c + Vec2{0, 44}, body, ImageShape::Circle);
 }
 
 }  // namespace
@@ -66,13 +82,14 @@ AdCard* AdCard::Build(World& world, AdKind kind, const std::string& adUnitId, bo
     auto* dimImg = dim->GetComponent<Image>();
     dimImg->shape = ImageShape::Rect;
     dimImg->border = 0;
-    dimImg->color = style::kMenuBackground.WithAlpha(0.92f);
+    dimImg->color = style::kMenuBackground;
 
     GameObject* card = ui::CreatePanel(canvas, "Card", {860, 520});
     Label(card, "Kind", kind == AdKind::Rewarded ? "REWARDED VIDEO" : "ADVERTISEMENT", style::kSmallSize,
-          {400, 30}, {-200, 225}, style::kTextDim, true);
+          {400, 30}, {0, 225}, style::kTextDim, true);
     DrawProduct(card, kind);
-    Label(card, "Title", "Stick Legends", style::kHeadingSize + 8, {480, 70}, {140, 120}, style::kAccent, true);
+    Label(card, "Title", "Stick Legends", style::kHeadingSize + 8, {480, 70}, {140, 120}, style::kAccent,
+          true);
     Label(card, "Line", "Build your team. Win the arena.", style::kBodySize, {480, 44}, {140, 50});
     Label(card, "Personal", personalised ? "Personalised ad" : "Non-personalised ad", style::kSmallSize,
           {480, 30}, {140, 2}, style::kTextDim);
@@ -84,7 +101,8 @@ AdCard* AdCard::Build(World& world, AdKind kind, const std::string& adUnitId, bo
     more->GetComponent<Button>()->listeners.push_back([&world] { AdNetwork::Of(world).ClickAd(); });
 
     if (kind == AdKind::Rewarded) {
-        GameObject* cd = Label(card, "Countdown", "", style::kBodySize, {700, 44}, {0, -200}, style::kText, true);
+        GameObject* cd =
+            Label(card, "Countdown", "", style::kBodySize, {700, 44}, {0, -200}, style::kText, true);
         self->countdownText_ = cd->GetComponent<Text>();
     }
 

@@ -18,7 +18,7 @@ class AdCard : public Behaviour<AdCard> {
     AdKind kind = AdKind::Interstitial;
     std::string adUnitId;
     bool personalised = false;
-    float countdown = 0;         // rewarded: unscaled seconds left before the reward
+    float countdown = 0;          // rewarded: unscaled seconds left before the reward
     float autoCloseSeconds = -1;  // see AdNetworkBehaviour
     float shownFor = 0;           // unscaled seconds on screen
 

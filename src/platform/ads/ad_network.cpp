@@ -56,12 +56,14 @@ void AdNetwork::SubscribeSdkInitialized(AdListener listener) {
 
 void AdNetwork::Load(AdKind kind, const std::string& adUnitId) {
     auto& units = units_[Index(kind)];
-    auto it = std::find_if(units.begin(), units.end(), [&](const UnitState& u) { return u.adUnitId == adUnitId; });
+    auto it =
+        std::find_if(units.begin(), units.end(), [&](const UnitState& u) { return u.adUnitId == adUnitId; });
     if (it == units.end()) {
         units.push_back({adUnitId});
         it = units.end() - 1;
     }
-    loads_.push_back({kind, adUnitId, world_ ? world_->clock.time : 0.0, world_ ? world_->clock.unscaledTime : 0.0});
+    loads_.push_back(
+        {kind, adUnitId, world_ ? world_->clock.time : 0.0, world_ ? world_->clock.unscaledTime : 0.0});
     // As SDKs do: one load at a time per ad unit, and a ready ad stays ready.
     if (!initialized_ || it->loading || it->ready) {
         if (!initialized_) Log::Warning("Ad network: load before initialisation ignored");
@@ -98,7 +100,8 @@ void AdNetwork::Show(AdKind kind, const std::string& adUnitId) {
     e.kind = kind;
     e.adUnitId = adUnitId;
     auto& units = units_[Index(kind)];
-    auto it = std::find_if(units.begin(), units.end(), [&](const UnitState& u) { return u.adUnitId == adUnitId; });
+    auto it =
+        std::find_if(units.begin(), units.end(), [&](const UnitState& u) { return u.adUnitId == adUnitId; });
     const bool ready = it != units.end() && it->ready;
     if (!ready || adOnScreen() || !world_) {
         e.type = AdEventType::DisplayFailed;

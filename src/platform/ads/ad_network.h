@@ -56,8 +56,8 @@ using AdListener = std::function<void(const AdEvent&)>;
 
 // How the stand-in answers; tests change these to script the network.
 struct AdNetworkBehaviour {
-    float initDelay = 0.3f;  // unscaled seconds until "initialised"
-    float loadDelay = 0.8f;  // unscaled seconds until "loaded" or "load failed"
+    float initDelay = 0.3f;     // unscaled seconds until "initialised"
+    float loadDelay = 0.8f;     // unscaled seconds until "loaded" or "load failed"
     float rewardCountdown = 5;  // unscaled seconds a rewarded ad must stay before its reward
     // Closes a card by itself after this many unscaled seconds (negative: never). Batch runs
     // have nobody to press the close button.
@@ -85,7 +85,9 @@ class AdNetwork : public WorldSystem {
     void SubscribeSdkInitialized(AdListener listener);
 
     void LoadInterstitial(const std::string& adUnitId) { Load(AdKind::Interstitial, adUnitId); }
-    bool IsInterstitialReady(const std::string& adUnitId) const { return IsReady(AdKind::Interstitial, adUnitId); }
+    bool IsInterstitialReady(const std::string& adUnitId) const {
+        return IsReady(AdKind::Interstitial, adUnitId);
+    }
     void ShowInterstitial(const std::string& adUnitId) { Show(AdKind::Interstitial, adUnitId); }
     void LoadRewardedAd(const std::string& adUnitId) { Load(AdKind::Rewarded, adUnitId); }
     bool IsRewardedAdReady(const std::string& adUnitId) const { return IsReady(AdKind::Rewarded, adUnitId); }

@@ -1,0 +1,38 @@
+#include "frontend/ads/ads_show_game.h"
+
+#include "frontend/ads/ad_manager.h"
+#include "platform/core/random.h"
+#include "platform/core/world.h"
+#include "platform/store/preferences.h"
+
+namespace game {
+
+namespace {
+constexpr int kBattlesPerInterstitial = 6;
+
+void ShowInterstitial() {
+    if (AdManager* ads = AdManager::Instance()) ads->ShowVideo();
+}
+}  // namespace
+
+void AdsShowGame::Start() {
+    Manager = world().Find("GameManager");
+    gManag = Manager ? Manager->GetComponent<GameManager>() : nullptr;
+    if (!transi) transi = world().Find("Transition");
+    match = eng::Preferences::GetInt("mat", 0);
+    if (gManag && gManag->Survival) {
+        chanceAds = eng::Random::Range(0, 2);
+    } else {
+        ++match;
+        eng::Preferences::SetInt("mat", match);
+        eng::Preferences::Save();
+        if (match % kBattlesPerInterstitial == 0) {
+            if (transi) transi->SetActive(false);
+            ShowInterstitial();
+        }
+    }
+    // A second request in the same start finds the first ad on screen and is ignored.
+    if (chanceAds == 1) ShowInterstitial();
+}
+
+}  // namespace game
