@@ -2,7 +2,10 @@
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/scenes.h"
 #include "arena/game_begin.h"
@@ -15,10 +18,13 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
+#include "platform/input/input.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 #include "platform/store/json_file.h"
 #include "platform/store/preferences.h"
 #include "platform/store/save_game.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/window/presentation.h"
 #include "state/game_manager.h"
 #include "weapons/framework/weapon_bases.h"
@@ -82,6 +88,47 @@ nlohmann::json BuildReport(eng::World& world) {
     return r;
 }
 
+// Gives the input layer the batch run's scripted taps: each finger goes down in the first frame
+// that reaches its time and comes up in the next one.
+class TapScript {
+  public:
+    explicit TapScript(std::vector<eng::ScriptedTap> taps) : taps_(std::move(taps)) {}
+
+    void Feed(eng::World& world) {
+        eng::Input::BeginFrame();
+        for (auto& p : pressed_) eng::Input::FingerUp(p.first, p.second);
+        pressed_.clear();
+        for (std::size_t i = next_; i < taps_.size(); ++i) {
+            if (taps_[i].at > world.clock.time + 1e-9) continue;
+            if (i != next_) std::swap(taps_[i], taps_[next_]);
+            const eng::ScriptedTap& tap = taps_[next_++];
+            if (auto at = Where(world, tap)) {
+                const std::int64_t finger = 1000 + static_cast<std::int64_t>(next_);
+                eng::Input::FingerDown(finger, *at);
+                pressed_.emplace_back(finger, *at);
+            }
+        }
+    }
+
+  private:
+    // Screen point (bottom-left origin) of a tap, or nothing (logged) when its object is missing.
+    static std::optional<eng::Vec2> Where(eng::World& world, const eng::ScriptedTap& tap) {
+        if (tap.position)
+            return eng::Vec2{tap.position->x, static_cast<float>(eng::Screen::height()) - tap.position->y};
+        eng::GameObject* target = world.Find(tap.target);
+        auto* rt = target ? target->GetComponent<eng::RectTransform>() : nullptr;
+        if (!rt || !rt->laidOut() || !target->activeInHierarchy()) {
+            eng::Log::Error("Scripted tap: no interface object \"" + tap.target + "\" on screen");
+            return std::nullopt;
+        }
+        eng::Log::Info("Scripted tap on " + tap.target);
+        return rt->LocalToScreen(rt->rect().center());
+    }
+    std::vector<eng::ScriptedTap> taps_;
+    std::size_t next_ = 0;
+    std::vector<std::pair<std::int64_t, eng::Vec2>> pressed_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,11 +154,13 @@ int main(int argc, char** argv) {
     // Drawing, sound and input: a window, or null back-ends (off-screen for a screenshot).
     eng::Presentation presentation;
     bool windowed = false;
-    if (opts->headless) presentation.InstallHeadless(world, *opts);
-    else if (!(windowed = presentation.OpenWindow(world, *opts))) presentation.InstallHeadless(world, *opts);
+    if (opts->headless)
+        presentation.InstallHeadless(world, *opts);
+    else if (!(windowed = presentation.OpenWindow(world, *opts)))
+        presentation.InstallHeadless(world, *opts);
 
-    // The arena until the home menu can start a match.
-    int scene = game::kSceneArena;
+    // The game starts at the home menu.
+    int scene = game::kSceneMenu;
     if (opts->scene) {
         scene = ResolveScene(world, *opts->scene);
         if (scene < 0) {
@@ -145,8 +194,11 @@ int main(int argc, char** argv) {
     } else {
         if (!opts->headless) eng::Log::Warning("No window could be opened; running in batch mode");
         double maxSeconds = opts->maxSeconds.value_or(60.0);
-        while (!world.quitRequested && !eng::App::quitRequested() && world.clock.time + 1e-9 < maxSeconds)
+        TapScript taps(opts->taps);
+        while (!world.quitRequested && !eng::App::quitRequested() && world.clock.time + 1e-9 < maxSeconds) {
+            taps.Feed(world);
             world.Frame(world.clock.fixedDeltaTime);
+        }
     }
 
     if (opts->report) {

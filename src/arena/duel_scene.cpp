@@ -3,6 +3,7 @@
 #include <string>
 
 #include "arena/arena_layouts.h"
+#include "arena/boss/anime_fight_data.h"
 #include "arena/endgame.h"
 #include "arena/game_begin.h"
 #include "arena/ingame/in_game_scene.h"
@@ -152,6 +153,8 @@ void BuildDuelScene(eng::World& w) {
     gb->tile = TileTemplateNames();
 
     const GameManager* gm = GameManager::instance.get();
+    // The boss fight draws its boss first: it fills slot 2 before the fighters are made.
+    if (gm && gm->Mode == animeFightData::kBossMode) CreateBossFight(w);
     eng::Ref<eng::GameObject>* players[4] = {&gb->Player1, &gb->Player2, &gb->Player3, &gb->Player4};
     eng::Ref<eng::Rigidbody2D>* bodies[4] = {&gb->rbjoueur1, &gb->rbjoueur2, &gb->rbjoueur3, &gb->rbjoueur4};
     for (int s = 0; s < kFighterSlots; ++s) {

@@ -73,12 +73,14 @@ void CharHP::InitPlayer(int Team, int Type) {
 }
 
 void CharHP::ApplyDamage(float damage) {
+    const float before = Hp;
     float hp = damage > kKillThreshold ? -1 : Hp - damRedu * damage;
     if (mapEditor && hp < kEditorFloor) hp = 1;
     Hp = hp;
     if (!bot && barreHp) barreHp->ChangeHP(Hp);
+    // Healing stops at full health, or where a fighter that started above it (a boss) was.
     if (Hp > 1) {
-        Hp = 1;
+        Hp = std::max(1.0f, std::min(Hp, before));
         return;
     }
     if (Hp > 0 || death || bot) return;

@@ -138,7 +138,7 @@ void inGameManag::Rate(int accept) {
     ScheduleReload();
     Show(RateButton.get(), false);
     eng::Preferences::SetInt(kHasRated, 1);
-    if (accept != 0) eng::App::OpenURL(kStorePage);
+    if (accept != 0) GameLinks::Open(GameLinks::kStore);
     eng::Preferences::Save();
 }
 

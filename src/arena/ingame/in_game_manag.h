@@ -9,6 +9,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/core/object.h"
+#include "state/game_links.h"
 
 namespace eng {
 class AudioSource;
@@ -18,8 +19,9 @@ namespace game {
 
 class GameManager;
 
-// The game's own store page, where a player rates the game.
-inline constexpr std::string_view kStorePage = "market://details?id=com.Quorvane.Vantorel";
+// The game's own store page, where a player rates the game (the built-in address of the links
+// table, which the data folder may override).
+inline constexpr std::string_view kStorePage = GameLinks::Default(GameLinks::kStore);
 
 class inGameManag : public eng::Behaviour<inGameManag> {
   public:

@@ -14,6 +14,7 @@
 #include "platform/render/style.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/ui_factory.h"
+#include "state/game_links.h"
 #include "state/game_manager.h"
 #include "weapons/weapon_registry.h"
 
@@ -194,7 +195,7 @@ MatchObjects SetUpMatch(eng::World& w) {
     auto* rate = EndButton(canvas, "RateButton", "RATE THE GAME");
     eng::Ref<eng::GameObject> rateRef = rate, replayRef = replay;
     rate->GetComponent<eng::Button>()->listeners.push_back([rateRef, replayRef] {
-        eng::App::OpenURL(kRateLink);
+        GameLinks::Open(GameLinks::kStore);  // the game's own store page
         eng::Preferences::SetInt("hasRated", 1);
         eng::Preferences::Save();
         if (rateRef) rateRef->SetActive(false);

@@ -32,9 +32,6 @@ inline constexpr eng::Vec2 kButtonAt{0, 120};  // from the bottom centre
 inline constexpr float kStickDiameter = 200;
 }  // namespace rewards_layout
 
-// The game's own store page, offered to players who have not rated the game yet.
-inline constexpr std::string_view kRateLink = "market://details?id=com.Quorvane.Vantorel";
-
 struct MatchObjects {
     StickmanManag* referee = nullptr;
     weaponChoose* setUp = nullptr;
