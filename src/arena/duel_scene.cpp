@@ -8,6 +8,7 @@
 #include "arena/game_begin.h"
 #include "arena/ingame/in_game_scene.h"
 #include "arena/match/match_setup.h"
+#include "arena/survival/survival_course.h"
 #include "editor/tile_templates.h"
 #include "fighter/fighter_blueprint.h"
 #include "fighter/fighter_look.h"
@@ -42,7 +43,7 @@ eng::SpriteRenderer* Disc(eng::World& w, eng::GameObject* parent, const char* na
 }
 
 eng::LineRenderer* BuildSky(eng::World& w) {
-    auto* sky = w.CreateObject("Sky");
+    auto* sky = w.CreateObject("Background (1)");
     sky->transform().SetLocalPosition(kSkyPosition);
     sky->transform().SetLocalScale(kSkyScale);
     auto* line = sky->AddComponent<eng::LineRenderer>();
@@ -120,6 +121,7 @@ void BuildDuelScene(eng::World& w) {
     RegisterFighterTemplates(w);
     RegisterArenaTemplates(w);
     RegisterTileTemplates(w);
+    RegisterSurvivalTemplates(w);
 
     auto* camObj = w.CreateObject("Main Camera");
     camObj->SetTag("MainCamera");

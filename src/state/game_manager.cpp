@@ -172,6 +172,17 @@ void GameManager::GetParam() {
     exp = Preferences::GetInt("exp", 0);
     TypePl = LoadSlotArray("type", defaults::kType, -1, 3);
     TeamPl = LoadSlotArray("team", defaults::kTeam, 0, 3);
+    // A stored survival mode plays as the survival button set it up: the run flag and health bars
+    // on, and the human alone when no slots were stored.
+    constexpr int kSurvivalMode = 5;
+    if (Mode == kSurvivalMode) {
+        Survival = true;
+        HealthBar = true;
+        if (!SaveGame::Exists("type")) {
+            TypePl = {0, -1, -1, -1};
+            TeamPl[0] = TeamPl[1] = 0;
+        }
+    }
     Log::Info(color1);
     Log::Info("GET PARAM");
     UnpackRules(Param);
