@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "arena/arena_builder.h"
+#include "arena/backdrop/parallax_backdrop.h"
 #include "arena/map_table.h"
 #include "editor/adapt_sprite.h"
 #include "editor/save_data.h"
@@ -151,6 +152,11 @@ void GameBegin::Start() {
     else if (RandomMap >= kFirstSavedMap)
         BuildSaved(RandomMap - kFirstSavedMap);
     PlaceFighters();
+    // The moving backdrop of a built-in arena, behind it and standing on its lowest spawn.
+    if (const ArenaFrame* f = FindMapRow(RandomMap) && builtMap ? builtMap->GetComponent<ArenaFrame>() : nullptr)
+        BuildParallaxBackdrop(world(), {RandomMap, f->viewCenter, f->viewSize,
+                                        std::min({f->spawns[0].y, f->spawns[1].y, f->spawns[2].y, f->spawns[3].y}),
+                                        builtMap.get()});
 
     if (cam && SwordCharge) cam->backgroundColor = SwordCharge->startColor;
 }
