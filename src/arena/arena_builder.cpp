@@ -6,6 +6,9 @@
 
 #include "arena/bumper.h"
 #include "arena/endgame.h"
+#include "arena/hazards/block_pieces.h"
+#include "arena/hazards/gare_manager.h"
+#include "arena/hazards/hazard_pieces.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
@@ -31,6 +34,8 @@ constexpr int kOrderHazard = -6;
 constexpr int kOrderGround = -5;
 constexpr int kOrderTop = -4;
 constexpr int kOrderPad = -3;
+// The station's warning bands cover the view's width.
+constexpr float kStationHalfWidth = 56;
 
 float Outline(float thin) {
     return std::min(0.25f, thin * 0.5f * eng::style::kOutlineFraction);
@@ -191,6 +196,67 @@ eng::GameObject* ArenaBuilder::Bumper(float x, float y, float r) {
     b->br = b;
     b->bump = eng::SoundBank::Get("jump");
     return o;
+}
+
+eng::GameObject* ArenaBuilder::Mine(float x, float y) {
+    return pieces::Mine(world_, root_, {x, y});
+}
+
+eng::GameObject* ArenaBuilder::Bomb(float x, float y) {
+    return pieces::Bomb(world_, root_, {x, y});
+}
+
+eng::GameObject* ArenaBuilder::Fan(float x, float y, float length, float dir) {
+    return pieces::Fan(world_, root_, {x, y}, length, dir);
+}
+
+eng::GameObject* ArenaBuilder::Station(float lowY, float highY) {
+    auto* station = pieces::Station(world_, root_, lowY, highY, kStationHalfWidth);
+    // A train hits as the arena's boundary does.
+    if (auto* gare = station->GetComponent<GareManager>())
+        for (eng::GameObject* train : {gare->Train1.get(), gare->Train2.get()})
+            if (train) train->AddComponent<endgame>()->Arme_Data.soundHit = {eng::SoundBank::Get("hit")};
+    return station;
+}
+
+pieces::BlockLook ArenaBuilder::Look() const {
+    return {theme_.ground, theme_.groundTop, theme_.wall};
+}
+
+eng::GameObject* ArenaBuilder::Crumbling(float x0, float x1, float y) {
+    return pieces::Crumbling(world_, root_, Look(), x0, x1, y);
+}
+
+eng::GameObject* ArenaBuilder::Crate(float x, float y, float size) {
+    return pieces::Breakable(world_, root_, {x, y}, size);
+}
+
+eng::GameObject* ArenaBuilder::Pillar(float x, float y, float h) {
+    return pieces::Wearing(world_, root_, {x, y}, h);
+}
+
+eng::GameObject* ArenaBuilder::Piston(float x, float y, float angle) {
+    return pieces::Piston(world_, root_, Look(), {x, y}, angle);
+}
+
+eng::GameObject* ArenaBuilder::Swing(float x, float y, float len) {
+    return pieces::Swing(world_, root_, Look(), {x, y}, len);
+}
+
+eng::GameObject* ArenaBuilder::Rotor(float x, float y, float len) {
+    return pieces::Rotor(world_, root_, {x, y}, len);
+}
+
+eng::GameObject* ArenaBuilder::Repeller(float x0, float x1, float y) {
+    return pieces::Repeller(world_, root_, Look(), x0, x1, y);
+}
+
+eng::GameObject* ArenaBuilder::Blinking(float x0, float x1, float y) {
+    return pieces::Blinking(world_, root_, Look(), x0, x1, y);
+}
+
+eng::GameObject* ArenaBuilder::Shrinking(float x0, float x1, float y) {
+    return pieces::Shrinking(world_, root_, Look(), x0, x1, y);
 }
 
 void ArenaBuilder::Scenery(float x, float y, int seed) {

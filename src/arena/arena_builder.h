@@ -1,8 +1,10 @@
 // The pieces built-in arenas are made of, each a static scene object with its collider and its
 // picture: ground blocks and ramps ("sol" on the map layer), floating platforms, walls ("mur"),
 // bouncy pads ("rebond"), lava pools and spike rows (the `endgame` hazard, layer 13), bumpers,
-// and a backdrop of hills drawn behind. The look follows the shared style: rounded blocks with
-// a dark outline and a lighter top, pads in a bright colour.
+// the arena objects (mines, bombs, fans, the station; crumbling, breakable and wearing blocks,
+// pistons, swinging and turning bars, repelling blocks) and a backdrop of hills drawn behind. The
+// look follows the shared style: rounded blocks with a dark outline and a lighter top, pads in a
+// bright colour.
 #pragma once
 
 #include <array>
@@ -16,6 +18,10 @@ class World;
 }
 
 namespace game {
+
+namespace pieces {
+struct BlockLook;
+}
 
 // What stands on an arena's ground, for the look only.
 enum class Decor { Tree, Cactus, Pine, Rock, Crystal, Lollipop, Lamp, Palm };
@@ -57,12 +63,32 @@ class ArenaBuilder {
     eng::GameObject* Spikes(float x0, float x1, float y, bool down);
     // A round bumper of radius r.
     eng::GameObject* Bumper(float x, float y, float r);
+    // Hazards: a mine on (x, y), a countdown bomb on (x, y), a fan on (x, y) blowing over length
+    // units towards +x (dir > 0) or -x, the station with its lower and upper tracks.
+    eng::GameObject* Mine(float x, float y);
+    eng::GameObject* Bomb(float x, float y);
+    eng::GameObject* Fan(float x, float y, float length, float dir);
+    eng::GameObject* Station(float lowY, float highY);
+    // Blocks: crumbling (top at y), a breakable crate on (x, y), a wearing pillar on (x, y), a
+    // piston with its face at (x, y) pushing along angle, a swinging plank and a turning bar about
+    // (x, y), a repelling block (top at y).
+    eng::GameObject* Crumbling(float x0, float x1, float y);
+    eng::GameObject* Crate(float x, float y, float size);
+    eng::GameObject* Pillar(float x, float y, float h);
+    eng::GameObject* Piston(float x, float y, float angle);
+    eng::GameObject* Swing(float x, float y, float len);
+    eng::GameObject* Rotor(float x, float y, float len);
+    eng::GameObject* Repeller(float x0, float x1, float y);
+    // Platforms that blink solid and ghostly, and that shrink away once touched (top at y).
+    eng::GameObject* Blinking(float x0, float x1, float y);
+    eng::GameObject* Shrinking(float x0, float x1, float y);
     // A piece of the theme's scenery standing on (x, y), behind the fighters.
     void Scenery(float x, float y, int seed);
     // Hills or peaks behind the arena standing on baseY, fading into the haze colour.
     void Backdrop(float x0, float x1, float baseY, int seed, eng::Color haze);
 
   private:
+    pieces::BlockLook Look() const;
     eng::GameObject* Piece(const std::string& name, const char* tag, int layer, eng::Vec2 at);
     eng::World& world_;
     eng::GameObject* root_;

@@ -18,6 +18,12 @@ namespace game {
 //   g x0 x1 y        ground        r x0 y0 x1 y1   ramp          p x0 x1 y   platform
 //   w x y0 y1        wall          b x0 x1 y       bouncy pad    l x0 x1 y   lava
 //   k x0 x1 y        spikes up     K x0 x1 y       spikes down   o x y r     bumper
+//   m x y            mine          t x y           countdown bomb
+//   f x y len dir    fan blowing over len units towards +x (dir 1) or -x (dir -1)
+//   G lowY highY     the station: trains on a lower and an upper track
+//   c x0 x1 y        crumbling     x x y size      breakable crate   d x y h   wearing pillar
+//   P x y angle      piston        S x y len       swinging plank    R x y len turning bar
+//   X x0 x1 y        repelling block  B x0 x1 y    blinking platform  h x0 x1 y shrinking platform
 //   s x y            spawn point (four per arena, in slot order)
 struct LayoutPiece {
     char kind = 0;

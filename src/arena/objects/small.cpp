@@ -29,12 +29,16 @@ void small::FixedUpdate() {
     if (!touch) return;
     eng::Transform& t = transform();
     const eng::Vec3 s = t.localScale();
-    t.SetLocalScale({s.x - xpos, s.y - ypos, 0});
-    if (std::fabs(s.x - xpos) >= kMinWidth) return;
-    if (sm) sm->SetEnabled(false);
-    if (bx) bx->SetEnabled(false);
-    if (sp) sp->SetEnabled(false);
-    touch = false;
+    const eng::Vec3 next{s.x - xpos, s.y - ypos, 0};
+    if (std::fabs(next.x) < kMinWidth) {
+        // Out of play before the new size is taken: the collider is never rebuilt at a size
+        // that may be nothing at all.
+        if (sm) sm->SetEnabled(false);
+        if (bx) bx->SetEnabled(false);
+        if (sp) sp->SetEnabled(false);
+        touch = false;
+    }
+    t.SetLocalScale(next);
 }
 
 }  // namespace game
