@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "arena/duel_scene.h"
+#include "frontend/ads/ad_glue.h"
 #include "frontend/menu/menu_scene.h"
 #include "platform/core/world.h"
 #include "state/game_manager.h"
@@ -14,7 +15,11 @@ void BuildEditor(eng::World&) {}
 void RegisterScenes(eng::World& world) {
     // The home menu carries the persistent game state object "GameManager".
     world.RegisterScene(kSceneMenu, "Menu", [](eng::World& w) { BuildMenuScene(w); });
-    world.RegisterScene(kSceneArena, "duel", BuildDuelScene);
+    // The arena, with the interstitial policy of the ad glue at its start.
+    world.RegisterScene(kSceneArena, "duel", [](eng::World& w) {
+        BuildDuelScene(w);
+        AddAdsShowGame(w);
+    });
     world.RegisterScene(kSceneEditor, "Editor", BuildEditor);
 }
 
