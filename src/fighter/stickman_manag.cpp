@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/store/preferences.h"
 #include "state/game_manager.h"
 
@@ -98,6 +99,7 @@ void StickmanManag::StickmanRemoved() {
 void StickmanManag::MatchEnd() {
     if (matchEnded) return;
     matchEnded = true;
+    if (EndMessage) EndMessage->SetEnabled(true);
     draw = targets.empty();
     nextgame();
     if (draw) {

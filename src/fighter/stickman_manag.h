@@ -18,6 +18,7 @@
 namespace eng {
 class AudioSource;
 class Rigidbody2D;
+class SpriteRenderer;
 }  // namespace eng
 
 namespace game {
@@ -68,6 +69,8 @@ class StickmanManag : public eng::Behaviour<StickmanManag> {
     std::vector<PlayerDirection*> targets;
     eng::Ref<GameManager> Gmanag;
     eng::Ref<eng::GameObject> RateButton, ReplayButton;
+    // The sprite of the scene's "EndMessage" marker, switched on when the match is over.
+    eng::Ref<eng::SpriteRenderer> EndMessage;
     // The two sticks, hidden at the end.
     std::array<eng::Ref<eng::GameObject>, 2> Joystick;
     // The match camera (a MatchCameraPart), found at start when not set.

@@ -1,6 +1,7 @@
 // The end of a match in a running scene: one team left, a double knock-out, and a payment that
 // runs once whatever happens afterwards.
 #include "match/match_fixture.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/graphic.h"
 
 namespace match_test {
@@ -21,8 +22,12 @@ TEST_F(match_end, TheLastTeamWinsAndThePlayerIsPaidAndShownTheRewards) {
     Kill(1);
     game::StickmanManag& ref = *match.referee;
     EXPECT_FALSE(ref.matchEnded) << "decided once the step is over";
+    // The end marker that arena objects read ("EndMessage") shows only once the match is over.
+    auto* endMessage = world->Find("EndMessage")->GetComponent<eng::SpriteRenderer>();
+    EXPECT_FALSE(endMessage->enabled());
     Step();
     ASSERT_TRUE(ref.matchEnded);
+    EXPECT_TRUE(endMessage->enabled());
     EXPECT_FALSE(ref.draw);
     EXPECT_EQ(ref.WinningTeam, 0);
     EXPECT_EQ(gm->VictoryPl, (std::array<int, 4>{1, 0, 0, 0}));

@@ -11,6 +11,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/style.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/ui_factory.h"
@@ -203,6 +204,14 @@ MatchObjects SetUpMatch(eng::World& w) {
     });
     m.referee->RateButton = rate;
     m.referee->ReplayButton = replay;
+
+    // The end-of-match marker: its sprite is switched on when the match is over, for the arena
+    // objects that must stand still then (a countdown bomb). It draws nothing.
+    auto* endMessage = w.CreateObject("EndMessage");
+    auto* mark = endMessage->AddComponent<eng::SpriteRenderer>();
+    mark->color = eng::Color::Clear();
+    mark->SetEnabled(false);
+    m.referee->EndMessage = mark;
     return m;
 }
 
