@@ -99,7 +99,7 @@ class TapScript {
         for (auto& p : pressed_) eng::Input::FingerUp(p.first, p.second);
         pressed_.clear();
         for (std::size_t i = next_; i < taps_.size(); ++i) {
-            if (taps_[i].at > world.clock.time + 1e-9) continue;
+            if (taps_[i].at > world.clock.unscaledTime + 1e-9) continue;
             if (i != next_) std::swap(taps_[i], taps_[next_]);
             const eng::ScriptedTap& tap = taps_[next_++];
             if (auto at = Where(world, tap)) {
@@ -193,9 +193,12 @@ int main(int argc, char** argv) {
         presentation.RunWindowLoop(world, opts->maxSeconds.value_or(0.0));
     } else {
         if (!opts->headless) eng::Log::Warning("No window could be opened; running in batch mode");
+        // The run's own clock (unscaled time) bounds it and times its taps and screenshot, so that
+        // a paused game or an ad on screen does not hold a batch run for ever.
         double maxSeconds = opts->maxSeconds.value_or(60.0);
         TapScript taps(opts->taps);
-        while (!world.quitRequested && !eng::App::quitRequested() && world.clock.time + 1e-9 < maxSeconds) {
+        while (!world.quitRequested && !eng::App::quitRequested() &&
+               world.clock.unscaledTime + 1e-9 < maxSeconds) {
             taps.Feed(world);
             world.Frame(world.clock.fixedDeltaTime);
         }

@@ -90,4 +90,15 @@ TEST_F(MenuBatchTest, TheArenaCanStillBeStartedDirectly) {
     EXPECT_GE(r["fighters"].size(), 2u);
 }
 
+// A paused game stands still, but the run goes on by its own clock: the later taps arrive (here
+// Home, from the pause panel) and the run ends at its limit.
+TEST_F(MenuBatchTest, APausedMatchDoesNotHoldTheRun) {
+    auto r = Run("--scene 1 --max-seconds 5 --tap 2:Pause");
+    EXPECT_EQ(r["scene"], "duel");
+    EXPECT_LT(r["seconds"].get<double>(), 2.5) << "the game stood still from the pause on";
+    r = Run("--scene 1 --max-seconds 6 --tap 2:Pause --tap 3.5:Home");
+    EXPECT_EQ(r["scene"], "Menu");
+    EXPECT_TRUE(r["errors"].empty()) << r["errors"].dump();
+}
+
 }  // namespace

@@ -148,7 +148,7 @@ void RenderSystem::LateFrame(World& world) {
         for (auto& it : items_) it.bounds = it.renderer->bounds();
     }
     Draw(world);
-    if (shot_ && world.clock.time + 1e-9 >= shot_->at) {
+    if (shot_ && world.clock.unscaledTime + 1e-9 >= shot_->at) {
         if (device_->rasterises()) {
             if (device_->SavePng(shot_->file)) {
                 Log::Info("Screenshot saved: " + shot_->file.string());
