@@ -173,6 +173,22 @@ TEST_F(MenuTest, GoRefusesASetUpThatCannotStart) {
     EXPECT_TRUE(gm->TwoPlayerSurvival);
 }
 
+// The player taps HOME on the mode screen of each battle mode and lands on the main page.
+TEST_F(MenuTest, TappingHomeOnTheModeScreenReturnsToTheMainPage) {
+    for (const char* button : {"Player1Button", "Player2Button", "SurvivalButton"}) {
+        SCOPED_TRACE(button);
+        Start();
+        Mode(button);
+        Run(1);
+        ASSERT_TRUE(Shown("home"));
+        Tap("home", 0.5);
+        EXPECT_EQ(world->activeSceneName(), "Menu");
+        menu = world->FindObjectOfType<game::MenuManager>(true);
+        EXPECT_TRUE(Shown("Modes"));
+        EXPECT_FALSE(Shown("home"));
+    }
+}
+
 TEST_F(MenuTest, HomeAndTheEditorLeaveWithTheSetUpStored) {
     Start();
     Mode("Player2Button");

@@ -115,6 +115,21 @@ TEST_F(Widgets, TopmostObjectTakesThePointer) {
     Tap(At(b));
     EXPECT_EQ(over, 1);
     EXPECT_EQ(under, 0);
+    // A popup shrunk to nothing (closed by scaling away) keeps its screen-wide cover, but covers
+    // no point any more: the tap reaches the button under it.
+    auto* popup = ui::CreatePanel(canvas_, "Popup", {300, 200});
+    auto* cover = ui::CreatePanel(popup, "Cover", {0, 0});
+    auto* rt = cover->GetComponent<RectTransform>();
+    rt->anchorMin = {-10, -10};
+    rt->anchorMax = {10, 10};
+    Step();
+    Tap(At(b));
+    EXPECT_EQ(over, 1) << "the open popup's cover takes the tap";
+    popup->transform().SetLocalScale({0, 0, 0});
+    Step();
+    Tap(At(b));
+    EXPECT_EQ(over, 2);
+    EXPECT_EQ(under, 0);
 }
 
 TEST_F(Widgets, SliderFollowsTheFinger) {

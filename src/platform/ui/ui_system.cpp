@@ -162,7 +162,10 @@ GameObject* UiSystem::Raycast(Vec2 screen) const {
         GameObject* o = it->object.get();
         if (!o || !o->activeInHierarchy()) continue;
         if (it->clipped && !it->clip.Contains(device)) continue;
-        if (it->rect->rect().Contains(it->rect->localToDevice().Inverse().Apply(device))) return o;
+        // Something scaled to nothing (a popup shrunk away) covers no point of the screen.
+        const Affine2& m = it->rect->localToDevice();
+        if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) continue;
+        if (it->rect->rect().Contains(m.Inverse().Apply(device))) return o;
     }
     return nullptr;
 }
