@@ -113,8 +113,11 @@ TEST_F(MenuTest, TheQuitDialogAndTheAudioPanelExcludeEachOther) {
     EXPECT_FALSE(Shown(menu->ParamMusic));
     menu->CancelQuit();
     EXPECT_FALSE(Shown(menu->QuitWindow));
+    // Quitting keeps a volume changed since the last match.
+    menu->musicBar->SetValue(0.25f);
     menu->AcceptQuit();
     EXPECT_TRUE(eng::App::quitRequested());
+    EXPECT_FLOAT_EQ(eng::Preferences::GetFloat("music"), 0.05f);
 }
 
 TEST_F(MenuTest, TheOptionsPanelSlidesInAndOut) {

@@ -98,6 +98,9 @@ void MenuManager::CancelQuit() {
 }
 
 void MenuManager::AcceptQuit() {
+    // The settings changed since the last hand-over (the volumes above all) are stored first, so
+    // that quitting from the menu does not lose them.
+    TransfertData();
     eng::App::Quit();
 }
 
