@@ -288,6 +288,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
     c->owner_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    world_->AddCandidate(raw);
     // A component added to a live, active object gets its creation calls at once.
     if (born_ && activeInHierarchy() && !pendingDestroy_) {
         raw->awoken_ = true;

@@ -230,6 +230,7 @@ class Component : public Object {
     static constexpr unsigned char kSkipFixedUpdate = 1, kSkipUpdate = 2, kSkipLateUpdate = 4;
     unsigned char skip_ = 0;  // callbacks found not overridden
     unsigned char roles_ = 0;
+    std::uint64_t attachOrder_ = 0;  // when it was attached, among the world's components
 };
 
 // Helper for Component::CallMethod: maps names to parameterless member functions.

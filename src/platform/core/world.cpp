@@ -154,6 +154,7 @@ void World::Destroy(Component* c) {
     auto it = std::find_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; });
     if (it == v.end()) return;
     StructureChanged();
+    std::erase(candidates_, c);
     if (c->enableCalled_) {
         c->enableCalled_ = false;
         c->OnDisable();
@@ -312,15 +313,46 @@ void World::ComponentChanged(const Component& c) {
         if (!(c.skip_ & bits[k])) ++structureVersion_[k];
 }
 
+void World::AddCandidate(Component* c) {
+    constexpr unsigned char kNone = Component::kSkipFixedUpdate | Component::kSkipUpdate | Component::kSkipLateUpdate;
+    if ((c->skip_ & kNone) == kNone) return;
+    c->attachOrder_ = ++attachCount_;
+    if (!candidates_.empty()) {
+        const Component* last = candidates_.back();
+        if (last->owner_->worldIndex_ > c->owner_->worldIndex_) candidatesSorted_ = false;
+    }
+    candidates_.push_back(c);
+}
+
+void World::RemoveCandidatesOf(const GameObject* obj) {
+    std::erase_if(candidates_, [obj](const Component* c) { return c->owner_ == obj; });
+}
+
 void World::RebuildLiveList(LiveList& list, unsigned char skipBit) {
+    constexpr unsigned char kNone = Component::kSkipFixedUpdate | Component::kSkipUpdate | Component::kSkipLateUpdate;
+    if (!candidatesSorted_) {
+        std::stable_sort(candidates_.begin(), candidates_.end(), [](const Component* a, const Component* b) {
+            if (a->owner_->worldIndex_ != b->owner_->worldIndex_)
+                return a->owner_->worldIndex_ < b->owner_->worldIndex_;
+            return a->attachOrder_ < b->attachOrder_;
+        });
+        candidatesSorted_ = true;
+    }
+    // Components found to have no callback at all leave the candidates for good.
+    std::erase_if(candidates_, [](const Component* c) { return (c->skip_ & kNone) == kNone; });
     list.calls.clear();
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        GameObject* o = objects_[i].get();
-        if (!o || o->pendingDestroy_ || !o->born_ || !o->activeInHierarchy()) continue;
-        for (std::size_t k = 0; k < o->components_.size(); ++k) {
-            Component* c = o->components_[k].get();
-            if (c->started_ && c->enableCalled_ && !(c->skip_ & skipBit)) list.calls.push_back({i, k, c});
+    const GameObject* lastObject = nullptr;
+    bool lastLive = false;
+    for (Component* c : candidates_) {
+        GameObject* o = c->owner_;
+        if (o != lastObject) {
+            lastObject = o;
+            lastLive = !o->pendingDestroy_ && o->born_ && o->activeInHierarchy();
         }
+        if (!lastLive || !c->started_ || !c->enableCalled_ || (c->skip_ & skipBit)) continue;
+        std::size_t k = 0;
+        while (k < o->components_.size() && o->components_[k].get() != c) ++k;
+        list.calls.push_back({o->worldIndex_, k, c});
     }
 }
 
@@ -414,6 +446,7 @@ void World::DestroyNow(GameObject* obj, bool callbacks) {
         toStart_.end());
     unborn_.erase(std::remove(unborn_.begin(), unborn_.end(), obj), unborn_.end());
     std::size_t idx = obj->worldIndex_;
+    RemoveCandidatesOf(obj);
     if (idx < objects_.size() && objects_[idx].get() == obj) objects_[idx].reset();
 }
 
@@ -622,7 +655,9 @@ GameObject* World::CloneTree(GameObject* original, GameObject* parent) {
         }
         cl->owner_ = copy;
         cl->awoken_ = cl->started_ = cl->enableCalled_ = false;
+        Component* raw = cl.get();
         copy->components_.push_back(std::move(cl));
+        AddCandidate(raw);
     }
     for (auto* ch : original->transform_.children_) {
         GameObject* kid = CloneTree(ch->owner_, copy);

@@ -256,6 +256,14 @@ class World {
     void ForEachLiveComponent(LiveKind kind, unsigned char skipBit, F&& f);
     LiveList live_[kLiveKinds];
     std::uint64_t structureVersion_[kLiveKinds] = {};
+    // Components that may have per-step or per-frame callbacks, the lists are built from: every
+    // component attached, until it shows it has none (most engine components) or is destroyed.
+    // Kept in object order, then in the order they were attached.
+    void AddCandidate(Component* c);
+    void RemoveCandidatesOf(const GameObject* obj);
+    std::vector<Component*> candidates_;
+    bool candidatesSorted_ = true;
+    std::uint64_t attachCount_ = 0;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> unborn_;
