@@ -9,6 +9,7 @@
 #include "arena/hazards/block_pieces.h"
 #include "arena/hazards/gare_manager.h"
 #include "arena/hazards/hazard_pieces.h"
+#include "arena/objects/piece_drawing.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
@@ -22,6 +23,10 @@ namespace {
 using eng::Color;
 using eng::Sprite;
 using eng::Vec2;
+using pieces::Draw;
+using pieces::Outline;
+using pieces::Picture;
+using pieces::Shade;
 
 constexpr float kTopBand = 0.7f;
 constexpr float kPlatformThickness = 1.0f;
@@ -37,30 +42,6 @@ constexpr int kOrderPad = -3;
 // The station's warning bands cover the view's width.
 constexpr float kStationHalfWidth = 56;
 
-float Outline(float thin) {
-    return std::min(0.25f, thin * 0.5f * eng::style::kOutlineFraction);
-}
-
-eng::SpriteRenderer* Draw(eng::GameObject* o, Sprite s, Color c, int order) {
-    auto* sr = o->AddComponent<eng::SpriteRenderer>();
-    sr->sprite = std::move(s);
-    sr->color = c;
-    sr->sortingOrder = order;
-    return sr;
-}
-
-// A child that only draws.
-eng::GameObject* Picture(eng::World& w, eng::GameObject* parent, Vec2 local, Sprite s, Color c, int order) {
-    auto* o = w.CreateObject("Picture", parent);
-    o->SetLayer(parent->layer());
-    o->transform().SetLocalPosition(local);
-    Draw(o, std::move(s), c, order);
-    return o;
-}
-
-Color Shade(Color c, float k) {
-    return {std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), c.a};
-}
 }  // namespace
 
 eng::GameObject* ArenaBuilder::Piece(const std::string& name, const char* tag, int layer, Vec2 at) {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "arena/hazards/piece_drawing.h"
+#include "arena/objects/piece_drawing.h"
 #include "arena/objects/blink_block.h"
 #include "arena/objects/block_des.h"
 #include "arena/objects/block_repul.h"

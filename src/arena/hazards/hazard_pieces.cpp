@@ -5,7 +5,7 @@
 
 #include "arena/hazards/gare_manager.h"
 #include "arena/hazards/hazard_blast.h"
-#include "arena/hazards/piece_drawing.h"
+#include "arena/objects/piece_drawing.h"
 #include "arena/hazards/time_bomb.h"
 #include "arena/hazards/trap.h"
 #include "arena/hazards/wind_effect.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "arena/objects/piece_drawing.h"
 #include "arena/survival/propulseur_position.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
@@ -16,24 +17,14 @@ namespace {
 using eng::Color;
 using eng::Sprite;
 using eng::Vec2;
+using pieces::Draw;
+using pieces::Outline;
 using namespace survival_pieces;
 
 constexpr float kTopBand = 0.55f;
 constexpr float kBuried = 0.5f;  // how far a stair column reaches into the floor
 constexpr float kBlockMass = 3;
 constexpr int kOrderGround = -5, kOrderTop = -4, kOrderPad = -3, kOrderGlow = -2, kOrderBlock = -1;
-
-float Outline(float thin) {
-    return std::min(0.25f, thin * 0.5f * eng::style::kOutlineFraction);
-}
-
-eng::SpriteRenderer* Draw(eng::GameObject* o, Sprite s, Color c, int order) {
-    auto* sr = o->AddComponent<eng::SpriteRenderer>();
-    sr->sprite = std::move(s);
-    sr->color = c;
-    sr->sortingOrder = order;
-    return sr;
-}
 
 eng::GameObject* Child(eng::World& w, eng::GameObject* parent, const char* name, Vec2 at, const char* tag,
                        int layer) {

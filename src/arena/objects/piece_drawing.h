@@ -1,6 +1,6 @@
-// Small drawing helpers shared by the hazard and block pieces: a sprite on an object, a child
-// that only draws, a lighter or darker shade. Pieces draw in the arena's "Default" layer, behind
-// the fighters (whose parts start at order -3).
+// Small drawing helpers shared by the arena's pieces (ground, hazards, blocks, survival course): a
+// sprite on an object, a child that only draws, a lighter or darker shade, an outline width. Pieces
+// draw in the arena's "Default" layer, behind the fighters (whose parts start at order -3).
 #pragma once
 
 #include <algorithm>
