@@ -1,45 +1,16 @@
 #include "editor/movible_object.h"
 
+#include "arena/objects/phase_cycle.h"
 #include "platform/core/world.h"
 
 namespace game {
 
 void MovibleObject::Reset() {
-    if (preset) return;
-    state = 3;
-    timePauseActual = timePauseMax;
-    time1Actual = time1Max;
-    time2Actual = time2Max;
+    ResetPhaseCycle(*this);
 }
 
 void MovibleObject::FixedUpdate() {
-    switch (state) {
-        case 1:
-            --time1Actual;
-            Move(Moove1);
-            if (time1Actual <= 0) {
-                state = 2;
-                time2Actual = time2Max;
-            }
-            break;
-        case 2:
-            --time2Actual;
-            Move(Moove2);
-            if (time2Actual <= 0) {
-                state = 3;
-                timePauseActual = timePauseMax;
-            }
-            break;
-        case 3:
-            --timePauseActual;
-            if (timePauseActual <= 0) {
-                state = 1;
-                time1Actual = time1Max;
-            }
-            break;
-        default:
-            break;
-    }
+    StepPhaseCycle(*this, [this](eng::Vec2 velocity) { Move(velocity); });
 }
 
 void MovibleObject::Move(eng::Vec2 velocity) {
