@@ -33,12 +33,17 @@ void GareManager::FixedUpdate() {
 
 void ZoneWarning::OnEnable() {
     count = 0;
+    shown_ = -1;
 }
 
 void ZoneWarning::FixedUpdate() {
     ++count;
     const bool lit = (count / std::max(1, blinkTicks)) % 2 == 0;
-    for (auto* sr : gameObject()->GetComponentsInChildren<eng::SpriteRenderer>()) sr->SetEnabled(lit);
+    // The bands change only when the blink does.
+    if (shown_ != static_cast<int>(lit)) {
+        shown_ = lit;
+        for (auto* sr : gameObject()->GetComponentsInChildren<eng::SpriteRenderer>()) sr->SetEnabled(lit);
+    }
     if (count >= ticks) gameObject()->SetActive(false);
 }
 

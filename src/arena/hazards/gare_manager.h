@@ -41,6 +41,9 @@ class ZoneWarning : public eng::Behaviour<ZoneWarning> {
   protected:
     void OnEnable() override;
     void FixedUpdate() override;
+
+  private:
+    int shown_ = -1;  // whether the bands are lit now (-1 before the first tick)
 };
 
 }  // namespace game
