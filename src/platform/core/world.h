@@ -273,6 +273,7 @@ class World {
     std::vector<std::pair<double, Ref<GameObject>>> delayedDestroy_;
 
     std::vector<Timed> timed_;  // heap ordered by (due, seq)
+    static bool TimedLater(const Timed& a, const Timed& b);
     std::uint64_t timedSeq_ = 0;
     std::vector<RoutineSlot> routines_;
     std::vector<RoutineSlot> newRoutines_;

@@ -1,0 +1,158 @@
+// The world's frame: the physics steps that fall within it, the per-step and per-frame calls of
+// the live components (from lists kept between frames), delayed calls, routines, destruction and
+// scene switches.
+#include "platform/core/world.h"
+
+#include <algorithm>
+
+namespace eng {
+
+// ---------------- Live call lists ----------------
+
+void World::ComponentChanged(const Component& c) {
+    constexpr unsigned char bits[kLiveKinds] = {Component::kSkipFixedUpdate, Component::kSkipUpdate,
+                                                Component::kSkipLateUpdate};
+    for (int k = 0; k < kLiveKinds; ++k)
+        if (!(c.skip_ & bits[k])) ++structureVersion_[k];
+}
+
+void World::AddCandidate(Component* c) {
+    constexpr unsigned char kNone = Component::kSkipFixedUpdate | Component::kSkipUpdate | Component::kSkipLateUpdate;
+    if ((c->skip_ & kNone) == kNone) return;
+    c->attachOrder_ = ++attachCount_;
+    if (!candidates_.empty()) {
+        const Component* last = candidates_.back();
+        if (last->owner_->worldIndex_ > c->owner_->worldIndex_) candidatesSorted_ = false;
+    }
+    candidates_.push_back(c);
+}
+
+void World::RemoveCandidatesOf(const GameObject* obj) {
+    std::erase_if(candidates_, [obj](const Component* c) { return c->owner_ == obj; });
+}
+
+void World::RebuildLiveList(LiveList& list, unsigned char skipBit) {
+    constexpr unsigned char kNone = Component::kSkipFixedUpdate | Component::kSkipUpdate | Component::kSkipLateUpdate;
+    if (!candidatesSorted_) {
+        std::stable_sort(candidates_.begin(), candidates_.end(), [](const Component* a, const Component* b) {
+            if (a->owner_->worldIndex_ != b->owner_->worldIndex_)
+                return a->owner_->worldIndex_ < b->owner_->worldIndex_;
+            return a->attachOrder_ < b->attachOrder_;
+        });
+        candidatesSorted_ = true;
+    }
+    // Components found to have no callback at all leave the candidates for good.
+    std::erase_if(candidates_, [](const Component* c) { return (c->skip_ & kNone) == kNone; });
+    list.calls.clear();
+    const GameObject* lastObject = nullptr;
+    bool lastLive = false;
+    for (Component* c : candidates_) {
+        GameObject* o = c->owner_;
+        if (o != lastObject) {
+            lastObject = o;
+            lastLive = !o->pendingDestroy_ && o->born_ && o->activeInHierarchy();
+        }
+        if (!lastLive || !c->started_ || !c->enableCalled_ || (c->skip_ & skipBit)) continue;
+        std::size_t k = 0;
+        while (k < o->components_.size() && o->components_[k].get() != c) ++k;
+        list.calls.push_back({o->worldIndex_, k, c});
+    }
+}
+
+template <class F>
+void World::WalkLiveFrom(std::size_t object, std::size_t component, std::size_t end, unsigned char skipBit,
+                         F& f) {
+    // New objects appended during the walk are reached next time; destroyed ones are skipped.
+    for (std::size_t i = object; i < end && i < objects_.size(); ++i, component = 0) {
+        GameObject* o = objects_[i].get();
+        if (!o || o->pendingDestroy_ || !o->born_ || !o->activeInHierarchy()) continue;
+        for (std::size_t k = component; k < o->components_.size(); ++k) {
+            Component* c = o->components_[k].get();
+            if (!c->started_ || !c->enableCalled_ || (c->skip_ & skipBit)) continue;
+            f(c);
+            if (o->pendingDestroy_ || !o->activeSelf_) break;
+        }
+    }
+}
+
+template <class F>
+void World::ForEachLiveComponent(LiveKind kind, unsigned char skipBit, F&& f) {
+    LiveList& list = live_[kind];
+    if (list.version != structureVersion_[kind]) {
+        RebuildLiveList(list, skipBit);
+        list.version = structureVersion_[kind];
+    }
+    const std::uint64_t version = structureVersion_[kind];
+    const std::size_t end = objects_.size();
+    for (std::size_t e = 0; e < list.calls.size(); ++e) {
+        if (structureVersion_[kind] != version) {
+            // A callback changed the structure: go on as a plain walk, just after the last call.
+            if (e == 0)
+                WalkLiveFrom(0, 0, end, skipBit, f);
+            else
+                WalkLiveFrom(list.calls[e - 1].object, list.calls[e - 1].component + 1, end, skipBit, f);
+            return;
+        }
+        Component* c = list.calls[e].c;
+        if (c->skip_ & skipBit) continue;
+        f(c);
+    }
+}
+
+// ---------------- Frame ----------------
+
+void World::Frame(double realDt) {
+    MakeCurrent();
+    realDt = std::max(0.0, realDt);
+    clock.unscaledDeltaTime = realDt;
+    clock.unscaledTime += realDt;
+    double dt = std::min(realDt, clock.maximumDeltaTime) * clock.timeScale;
+    double target = clock.time + dt;
+
+    ++clock.frameCount;
+    BearPending();
+    RunStarts();
+
+    // Physics steps that fall within this frame. A tiny tolerance keeps 0.02 s frames at one
+    // step each despite rounding.
+    const double fixedDt = clock.fixedDeltaTime;
+    while (clock.timeScale > 0 && clock.fixedTime + fixedDt <= target + 1e-9) {
+        clock.fixedTime += fixedDt;
+        clock.time = clock.fixedTime;
+        clock.deltaTime = fixedDt;
+        clock.inFixedStep = true;
+        RunTimedUpTo(clock.fixedTime);
+        BearPending();
+        RunStarts();
+        ForEachLiveComponent(kLiveFixed, Component::kSkipFixedUpdate, [](Component* c) { c->FixedUpdate(); });
+        for (auto& s : systems_) s->FixedStep(*this, static_cast<float>(fixedDt));
+        ResumeRoutinesOfKind(WaitKind::FixedStep);
+        ++clock.fixedStepCount;
+        clock.inFixedStep = false;
+        BearPending();
+    }
+
+    clock.time = target;
+    clock.deltaTime = dt;
+    RunTimedUpTo(clock.time);
+    BearPending();
+    RunStarts();
+    ForEachLiveComponent(kLiveUpdate, Component::kSkipUpdate, [](Component* c) { c->Update(); });
+    ResumeRoutinesOfKind(WaitKind::Frames);
+    ResumeRoutinesOfKind(WaitKind::RealSeconds);
+    ForEachLiveComponent(kLiveLate, Component::kSkipLateUpdate, [](Component* c) { c->LateUpdate(); });
+    for (auto& s : systems_) s->LateFrame(*this);
+    ResumeRoutinesOfKind(WaitKind::EndOfFrame);
+    FlushDestroyed();
+    if (pendingScene_ >= 0) {
+        int s = pendingScene_;
+        pendingScene_ = -1;
+        DoLoadScene(s);
+    }
+}
+
+void World::RunFixedFrames(int frames) {
+    for (int i = 0; i < frames && !quitRequested; ++i) Frame(clock.fixedDeltaTime);
+}
+
+}  // namespace eng
