@@ -1,6 +1,7 @@
 // Lifecycle order, deferred destruction, templates, clones and scene loads.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,18 @@
 namespace {
 
 std::vector<std::string> gEvents;
+
+// Does something to another object during its step, to change the world in the middle of a walk.
+class Meddler : public eng::Behaviour<Meddler> {
+  public:
+    std::function<void()> act;
+
+  protected:
+    void FixedUpdate() override {
+        gEvents.push_back(name() + ".Meddle");
+        if (act) act();
+    }
+};
 
 // Records every callback it receives as "<object>.<callback>".
 class Recorder : public eng::Behaviour<Recorder> {
@@ -226,6 +239,59 @@ TEST_F(LifecycleTest, LookUps) {
     EXPECT_EQ(root->GetComponentInChildren<Recorder>(), nullptr);
     EXPECT_NE(root->GetComponentInChildren<Recorder>(true), nullptr);
     EXPECT_EQ(hidden->GetComponentInParent<Recorder>(), hidden->GetComponent<Recorder>());
+}
+
+// The per-step calls go in object order, then in the order of each object's components, step
+// after step, whatever changes in between or in the middle of a walk: a component added later to
+// an older object runs in that object's place; one switched off by an earlier one is not called;
+// one switched back on later in the order is called in the same step.
+TEST_F(LifecycleTest, StepCallsKeepTheObjectOrderThroughChangesMidWalk) {
+    auto* a = world.CreateObject("a");
+    auto* b = world.CreateObject("b");
+    auto* c = world.CreateObject("c");
+    a->AddComponent<Recorder>();
+    auto* meddler = b->AddComponent<Meddler>();
+    auto* cRec = c->AddComponent<Recorder>();
+    world.Frame(0.02);
+    auto steps = [] {
+        std::vector<std::string> out;
+        for (auto& e : gEvents)
+            if (e.ends_with(".FixedUpdate") || e.ends_with(".Meddle")) out.push_back(e);
+        return out;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(steps(), (V{"a.FixedUpdate", "b.Meddle", "c.FixedUpdate"}));
+
+    // Added later to the first object: it runs before b's and c's components.
+    gEvents.clear();
+    auto* late = world.CreateObject("late");
+    a->AddComponent<Meddler>();
+    late->AddComponent<Recorder>();
+    world.Frame(0.02);
+    EXPECT_EQ(steps(), (V{"a.FixedUpdate", "a.Meddle", "b.Meddle", "c.FixedUpdate", "late.FixedUpdate"}));
+
+    // b switches c's recorder off during the walk: c is not called in that step, nor after.
+    gEvents.clear();
+    meddler->act = [cRec] { cRec->SetEnabled(false); };
+    world.Frame(0.02);
+    world.Frame(0.02);
+    EXPECT_EQ(steps(), (V{"a.FixedUpdate", "a.Meddle", "b.Meddle", "late.FixedUpdate", "a.FixedUpdate", "a.Meddle",
+                          "b.Meddle", "late.FixedUpdate"}));
+
+    // b switches it on again during the walk: it comes after b in that same step.
+    gEvents.clear();
+    meddler->act = [cRec] { cRec->SetEnabled(true); };
+    world.Frame(0.02);
+    EXPECT_EQ(steps(), (V{"a.FixedUpdate", "a.Meddle", "b.Meddle", "c.FixedUpdate", "late.FixedUpdate"}));
+
+    // b destroys the late object's recorder during the walk: no call reaches it.
+    gEvents.clear();
+    auto* lateRec = late->GetComponent<Recorder>();
+    meddler->act = [this, lateRec, late] {
+        if (late->GetComponent<Recorder>() == lateRec) world.Destroy(lateRec);
+    };
+    world.Frame(0.02);
+    EXPECT_EQ(steps(), (V{"a.FixedUpdate", "a.Meddle", "b.Meddle", "c.FixedUpdate"}));
 }
 
 }  // namespace
