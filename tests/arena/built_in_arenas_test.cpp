@@ -16,6 +16,7 @@
 #include "platform/physics/physics.h"
 #include "state/game_manager.h"
 #include "state/layers.h"
+#include "support/fighters.h"
 
 namespace {
 
@@ -66,11 +67,7 @@ class arena_built_in : public ::testing::TestWithParam<int> {
         ASSERT_NE(frame, nullptr);
     }
     game::PlayerDirection* Spawn(int slot, eng::Vec2 at) {
-        auto* root = world->Instantiate(game::FighterTemplateName(slot), eng::Vec3(at), 0);
-        return root->transform()
-            .Find(game::FighterHubName(slot))
-            ->gameObject()
-            ->GetComponent<game::PlayerDirection>();
+        return test_support::MakeFighter(*world, slot, eng::Vec3(at)).pd;
     }
     static eng::Vec2 Feet(const game::PlayerDirection* pd) {
         return pd->AvanceCorps->position() - eng::Vec2{0, 1.7f};

@@ -31,6 +31,7 @@
 #include "platform/store/save_game.h"
 #include "state/game_manager.h"
 #include "state/layers.h"
+#include "support/fighters.h"
 #include "support/scratch_stores.h"
 
 namespace bots_test {
@@ -80,11 +81,9 @@ class BotTest : public ::testing::Test {
     Fighter Enter(Vec2 feet, int team, int level = -1) {
         const int slot = slots_++ % game::kFighterSlots;
         Fighter f;
-        f.root = world->Instantiate(game::FighterTemplateName(slot), eng::Vec3(feet), 0);
-        f.pd = f.root->transform()
-                   .Find(game::FighterHubName(slot))
-                   ->gameObject()
-                   ->GetComponent<game::PlayerDirection>();
+        const auto made = test_support::MakeFighter(*world, slot, eng::Vec3(feet), 0);
+        f.root = made.root;
+        f.pd = made.pd;
         if (auto* hp = f.root->GetComponent<game::CharHP>()) hp->InitPlayer(team, level + 1);
         f.pd->Team = team;
         if (level >= 0) {

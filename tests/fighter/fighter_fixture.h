@@ -19,6 +19,7 @@
 #include "platform/store/preferences.h"
 #include "platform/store/save_game.h"
 #include "state/game_manager.h"
+#include "support/fighters.h"
 #include "support/scratch_stores.h"
 
 namespace fighter_test {
@@ -74,11 +75,9 @@ class FighterTest : public ::testing::Test {
 
     Fighter Spawn(eng::Vec2 at = game::test_arena::kSpawn, int slot = 0, float rotation = 0) {
         Fighter f;
-        f.root = world->Instantiate(game::FighterTemplateName(slot), eng::Vec3(at), rotation);
-        f.pd = f.root->transform()
-                   .Find(game::FighterHubName(slot))
-                   ->gameObject()
-                   ->GetComponent<game::PlayerDirection>();
+        const auto made = test_support::MakeFighter(*world, slot, eng::Vec3(at), rotation);
+        f.root = made.root;
+        f.pd = made.pd;
         return f;
     }
     // Far above the arena, for weightless fixtures.

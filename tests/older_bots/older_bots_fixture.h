@@ -22,6 +22,7 @@
 #include "platform/physics/physics.h"
 #include "state/game_manager.h"
 #include "state/layers.h"
+#include "support/fighters.h"
 #include "support/scratch_stores.h"
 
 namespace older_bots_test {
@@ -63,11 +64,9 @@ class OlderBotTest : public ::testing::Test {
     Fighter Enter(Vec2 feet, int team) {
         const int slot = slots_++ % game::kFighterSlots;
         Fighter f;
-        f.root = world->Instantiate(game::FighterTemplateName(slot), eng::Vec3(feet), 0);
-        f.pd = f.root->transform()
-                   .Find(game::FighterHubName(slot))
-                   ->gameObject()
-                   ->GetComponent<game::PlayerDirection>();
+        const auto made = test_support::MakeFighter(*world, slot, eng::Vec3(feet), 0);
+        f.root = made.root;
+        f.pd = made.pd;
         if (auto* hp = f.root->GetComponent<game::CharHP>()) hp->InitPlayer(team, 1);
         f.pd->Team = team;
         return f;

@@ -23,6 +23,7 @@
 #include "platform/store/save_game.h"
 #include "state/game_manager.h"
 #include "state/layers.h"
+#include "support/fighters.h"
 #include "support/scratch_stores.h"
 #include "weapons/framework/weapon_bases.h"
 #include "weapons/weapon_registry.h"
@@ -77,11 +78,9 @@ class WeaponsTest : public ::testing::Test {
     // A fighter of slot on team's body layers, standing at `at`.
     Fighter Spawn(eng::Vec2 at, int slot, int team) {
         Fighter f;
-        f.root = world->Instantiate(game::FighterTemplateName(slot), eng::Vec3(at), 0);
-        f.pd = f.root->transform()
-                   .Find(game::FighterHubName(slot))
-                   ->gameObject()
-                   ->GetComponent<game::PlayerDirection>();
+        const auto made = test_support::MakeFighter(*world, slot, eng::Vec3(at), 0);
+        f.root = made.root;
+        f.pd = made.pd;
         for (auto* rb : f.root->GetComponentsInChildren<eng::Rigidbody2D>())
             rb->gameObject()->SetLayer(game::layers::BodyLayer(team));
         f.pd->Team = team;
