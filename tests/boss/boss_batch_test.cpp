@@ -3,36 +3,23 @@
 // least nine fights in ten, with a clean run, and leaves the player's own settings stored.
 // RA_BOSS_SEEDS sets the number of seeds (default 4; the full check is 10).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
 
-namespace fs = std::filesystem;
+#include "support/batch_run.h"
 
 namespace {
 
-struct FightRun {
+struct FightRun : test_support::BatchRun {
     int seed = 0;
-    int exitCode = -1;
-    nlohmann::json report, prefs;
-    std::string output;
 };
-
-nlohmann::json ReadJson(const fs::path& p) {
-    std::ifstream in(p);
-    if (!in) return nullptr;
-    return nlohmann::json::parse(in, nullptr, false);
-}
 
 // The player's own slot-3 choices, kept in the stored settings.
 constexpr const char* kPrefs =
@@ -42,23 +29,10 @@ constexpr const char* kPrefs =
 FightRun Play(int seed) {
     FightRun r;
     r.seed = seed;
-    const fs::path dir =
-        fs::temp_directory_path() / ("ra_boss_" + std::to_string(::getpid()) + "_" + std::to_string(seed));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::ofstream(dir / "prefs.json") << kPrefs;
-    std::ofstream(dir / "savegame.json") << R"({"type": [3, -1, -1, -1], "team": [0, 1, 2, 3]})";
-    const std::string cmd = std::string(RA_GAME_BINARY) + " --headless --scene 1 --data-dir " + dir.string() +
-                            " --seed " + std::to_string(seed) +
-                            " --set HealthBar=1 --max-seconds 240 --report " + (dir / "r.json").string() +
-                            " > " + (dir / "out.txt").string() + " 2>&1";
-    const int status = std::system(cmd.c_str());
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.report = ReadJson(dir / "r.json");
-    r.prefs = ReadJson(dir / "prefs.json");
-    std::ifstream out(dir / "out.txt");
-    r.output.assign(std::istreambuf_iterator<char>(out), {});
-    fs::remove_all(dir);
+    static_cast<test_support::BatchRun&>(r) = test_support::RunGame(
+        RA_GAME_BINARY, "boss_" + std::to_string(seed), kPrefs,
+        R"({"type": [3, -1, -1, -1], "team": [0, 1, 2, 3]})",
+        "--scene 1 --seed " + std::to_string(seed) + " --set HealthBar=1 --max-seconds 240");
     return r;
 }
 

@@ -3,14 +3,10 @@
 // and the coins and experience stored. RA_MATCH_SEEDS sets the seeds per arena (default 1; the
 // full check is 10).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <future>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -19,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-namespace fs = std::filesystem;
+#include "support/batch_run.h"
 
 namespace {
 
@@ -30,41 +26,20 @@ constexpr int kLastArena = 41;
 // when its bots meet.
 const std::set<int> kKnownStalemates{};
 
-struct MatchRun {
+struct MatchRun : test_support::BatchRun {
     int map = 0, seed = 0;
-    int exitCode = -1;
-    nlohmann::json report, prefs;
 };
-
-fs::path Folder(int map, int seed) {
-    return fs::temp_directory_path() / ("ra_match_" + std::to_string(::getpid()) + "_" + std::to_string(map) +
-                                        "_" + std::to_string(seed));
-}
-
-nlohmann::json ReadJson(const fs::path& p) {
-    std::ifstream in(p);
-    if (!in) return nullptr;
-    return nlohmann::json::parse(in, nullptr, false);
-}
 
 MatchRun Play(int map, int seed) {
     MatchRun r;
     r.map = map;
     r.seed = seed;
-    const fs::path dir = Folder(map, seed);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::ofstream(dir / "prefs.json") << R"({"mode": 1, "weaponB": 1, "weaponR": 1, "coin": 0, "exp": 0})";
-    std::ofstream(dir / "savegame.json") << R"({"type": [3, 3, -1, -1], "team": [0, 1, 2, 3]})";
-    const std::string cmd = std::string(RA_GAME_BINARY) + " --headless --scene 1 --data-dir " + dir.string() +
-                            " --seed " + std::to_string(seed) + " --set map=" + std::to_string(map) +
-                            " --set HealthBar=1 --max-seconds 240 --report " + (dir / "r.json").string() +
-                            " > " + (dir / "out.txt").string() + " 2>&1";
-    const int status = std::system(cmd.c_str());
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.report = ReadJson(dir / "r.json");
-    r.prefs = ReadJson(dir / "prefs.json");
-    fs::remove_all(dir);
+    static_cast<test_support::BatchRun&>(r) = test_support::RunGame(
+        RA_GAME_BINARY, "match_" + std::to_string(map) + "_" + std::to_string(seed),
+        R"({"mode": 1, "weaponB": 1, "weaponR": 1, "coin": 0, "exp": 0})",
+        R"({"type": [3, 3, -1, -1], "team": [0, 1, 2, 3]})",
+        "--scene 1 --seed " + std::to_string(seed) + " --set map=" + std::to_string(map) +
+            " --set HealthBar=1 --max-seconds 240");
     return r;
 }
 

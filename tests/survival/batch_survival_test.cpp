@@ -2,54 +2,22 @@
 // mode is stored): the human stands idle until the enemies knock it out, the run ends with its
 // score and the end buttons, and "HighScore" is written only when the run beat it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
+#include "support/batch_run.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    nlohmann::json report, prefs;
-    std::string output;
-};
-
-nlohmann::json ReadJson(const fs::path& p) {
-    std::ifstream in(p);
-    if (!in) return nullptr;
-    return nlohmann::json::parse(in, nullptr, false);
-}
+using RunResult = test_support::BatchRun;
 
 RunResult Play(const std::string& name, const std::string& prefs, int seed) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("ra_survival_" + std::to_string(::getpid()) + "_" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::ofstream(dir / "prefs.json") << prefs;
-    const std::string cmd = std::string(RA_GAME_BINARY) + " --headless --scene 1 --data-dir " + dir.string() +
-                            " --seed " + std::to_string(seed) + " --max-seconds 120 --report " +
-                            (dir / "r.json").string() + " > " + (dir / "out.txt").string() + " 2>&1";
-    RunResult r;
-    const int status = std::system(cmd.c_str());
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.report = ReadJson(dir / "r.json");
-    r.prefs = ReadJson(dir / "prefs.json");
-    std::ifstream out(dir / "out.txt");
-    std::stringstream ss;
-    ss << out.rdbuf();
-    r.output = ss.str();
-    fs::remove_all(dir);
-    return r;
+    return test_support::RunGame(RA_GAME_BINARY, "survival_" + name, prefs, "",
+                                 "--scene 1 --seed " + std::to_string(seed) + " --max-seconds 120");
 }
 
 int Count(const std::string& text, const std::string& what) {
