@@ -134,7 +134,7 @@ std::size_t ImageCache::KeyHash::operator()(const Key& k) const {
 }
 
 ImageCache::ImageCache(SDL_Renderer* renderer, std::size_t budgetBytes)
-    : renderer_(renderer), budget_(budgetBytes) {}
+    : renderer_(renderer), store_(budgetBytes, kMaxEntries) {}
 
 ImageCache::~ImageCache() {
     Clear();
@@ -165,11 +165,7 @@ SDL_Texture* ImageCache::Get(const Texture2D& texture, const ImagePart& part) {
     if (part.width <= 0 || part.height <= 0 || part.width > kMaxSide || part.height > kMaxSide)
         return nullptr;
     Key key = MakeKey(texture, part);
-    auto it = index_.find(key);
-    if (it != index_.end()) {
-        lru_.splice(lru_.begin(), lru_, it->second);
-        return lru_.front().texture;
-    }
+    if (const auto* hit = store_.Find(key)) return hit->texture;
     // Made from the quantised bounds, so that the picture is the same whichever part of the
     // quantum asked for it first.
     ImagePart made = part;
@@ -187,22 +183,7 @@ SDL_Texture* ImageCache::Get(const Texture2D& texture, const ImagePart& part) {
     // Copied at its own size, a picture is never resampled; turned, nearest pixels are several
     // times cheaper than smooth ones in the software renderer and look like the triangles did.
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
-    std::size_t size = pixels.size() * sizeof(Color32);
-    EvictTo(budget_ > size ? budget_ - size : 0, kMaxEntries - 1);
-    lru_.push_front({key, tex, size});
-    index_[key] = lru_.begin();
-    bytes_ += size;
-    return tex;
-}
-
-void ImageCache::EvictTo(std::size_t budget, std::size_t entries) {
-    while (!lru_.empty() && (bytes_ > budget || lru_.size() > entries)) {
-        Entry& e = lru_.back();
-        bytes_ -= e.bytes;
-        SDL_DestroyTexture(e.texture);
-        index_.erase(e.key);
-        lru_.pop_back();
-    }
+    return store_.Insert(key, tex, pixels.size() * sizeof(Color32), {}).texture;
 }
 
 }  // namespace eng

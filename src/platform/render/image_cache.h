@@ -12,12 +12,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <list>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/render/render_device.h"
 #include "platform/render/texture.h"
+#include "platform/render/texture_lru.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -52,10 +51,10 @@ class ImageCache {
     SDL_Texture* Get(const Texture2D& texture, const ImagePart& part);
 
     // Destroys every picture (before the renderer goes).
-    void Clear() { EvictTo(0, 0); }
+    void Clear() { store_.Clear(); }
 
-    std::size_t bytes() const { return bytes_; }
-    std::size_t count() const { return lru_.size(); }
+    std::size_t bytes() const { return store_.bytes(); }
+    std::size_t count() const { return store_.count(); }
 
     // The scaled pixels, straight alpha, rows from the top (for the cache and its tests).
     static std::vector<Color32> Scale(const Texture2D& texture, const ImagePart& part);
@@ -72,20 +71,12 @@ class ImageCache {
     struct KeyHash {
         std::size_t operator()(const Key& k) const;
     };
-    struct Entry {
-        Key key;
-        SDL_Texture* texture;
-        std::size_t bytes;
-    };
+    struct Nothing {};
 
     static Key MakeKey(const Texture2D& texture, const ImagePart& part);
-    void EvictTo(std::size_t budget, std::size_t entries);
 
     SDL_Renderer* renderer_;
-    std::size_t budget_;
-    std::size_t bytes_ = 0;
-    std::list<Entry> lru_;  // most recently used first
-    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
+    TextureLru<Key, KeyHash, Nothing> store_;
 };
 
 }  // namespace eng

@@ -56,7 +56,7 @@ std::size_t ShapeCache::KeyHash::operator()(const Key& k) const {
 }
 
 ShapeCache::ShapeCache(SDL_Renderer* renderer, std::size_t budgetBytes)
-    : renderer_(renderer), budget_(budgetBytes) {}
+    : renderer_(renderer), store_(budgetBytes, kMaxEntries) {}
 
 ShapeCache::~ShapeCache() {
     Clear();
@@ -169,10 +169,8 @@ ShapeCache::Picture ShapeCache::Rasterise(const ShapeDesc& s) {
 
 SDL_Texture* ShapeCache::Get(const ShapeDesc& shape, PixelRect& where) {
     Key key = MakeKey(shape);
-    auto it = index_.find(key);
-    if (it != index_.end()) {
-        lru_.splice(lru_.begin(), lru_, it->second);
-    } else {
+    const auto* e = store_.Find(key);
+    if (!e) {
         Picture pic = Rasterise(FromKey(key));
         if (pic.pixels.empty()) return nullptr;
         SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -180,28 +178,13 @@ SDL_Texture* ShapeCache::Get(const ShapeDesc& shape, PixelRect& where) {
         if (!tex) return nullptr;
         SDL_UpdateTexture(tex, nullptr, pic.pixels.data(), pic.width * 4);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        std::size_t size = pic.pixels.size() * sizeof(Color32);
-        EvictTo(budget_ > size ? budget_ - size : 0, kMaxEntries - 1);
-        lru_.push_front({key, tex, pic.width, pic.height});
-        index_[key] = lru_.begin();
-        bytes_ += size;
+        e = &store_.Insert(key, tex, pic.pixels.size() * sizeof(Color32), {pic.width, pic.height});
     }
-    const Entry& e = lru_.front();
+    const int w = e->value.width, h = e->value.height;
     // Whole pixels: a copy of the same size is SDL's fast path, and edges stay as rasterised.
-    where = {static_cast<int>(std::floor(shape.center.x - 0.5f * static_cast<float>(e.width) + 0.5f)),
-             static_cast<int>(std::floor(shape.center.y - 0.5f * static_cast<float>(e.height) + 0.5f)),
-             e.width, e.height};
-    return e.texture;
-}
-
-void ShapeCache::EvictTo(std::size_t budget, std::size_t entries) {
-    while (!lru_.empty() && (bytes_ > budget || lru_.size() > entries)) {
-        Entry& e = lru_.back();
-        bytes_ -= static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * sizeof(Color32);
-        SDL_DestroyTexture(e.texture);
-        index_.erase(e.key);
-        lru_.pop_back();
-    }
+    where = {static_cast<int>(std::floor(shape.center.x - 0.5f * static_cast<float>(w) + 0.5f)),
+             static_cast<int>(std::floor(shape.center.y - 0.5f * static_cast<float>(h) + 0.5f)), w, h};
+    return e->texture;
 }
 
 }  // namespace eng

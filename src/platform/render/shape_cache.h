@@ -12,12 +12,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <list>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/render/render_device.h"
 #include "platform/render/texture.h"
+#include "platform/render/texture_lru.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -42,10 +41,10 @@ class ShapeCache {
     SDL_Texture* Get(const ShapeDesc& shape, PixelRect& where);
 
     // Destroys every picture (before the renderer goes).
-    void Clear() { EvictTo(0, 0); }
+    void Clear() { store_.Clear(); }
 
-    std::size_t bytes() const { return bytes_; }
-    std::size_t count() const { return lru_.size(); }
+    std::size_t bytes() const { return store_.bytes(); }
+    std::size_t count() const { return store_.count(); }
 
     // A shape's picture as straight-alpha RGBA rows from the top (for the cache and its tests).
     struct Picture {
@@ -65,22 +64,15 @@ class ShapeCache {
     struct KeyHash {
         std::size_t operator()(const Key& k) const;
     };
-    struct Entry {
-        Key key;
-        SDL_Texture* texture;
+    struct Size {
         int width, height;
     };
 
     static Key MakeKey(const ShapeDesc& shape);
     static ShapeDesc FromKey(const Key& key);
-    // Drops the least recently used pictures until both bounds hold.
-    void EvictTo(std::size_t budget, std::size_t entries);
 
     SDL_Renderer* renderer_;
-    std::size_t budget_;
-    std::size_t bytes_ = 0;
-    std::list<Entry> lru_;  // most recently used first
-    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
+    TextureLru<Key, KeyHash, Size> store_;
 };
 
 }  // namespace eng
