@@ -23,6 +23,7 @@ class GameObject;
 class Component;
 class Transform;
 class Routine;
+class CloneMap;
 // Physics types, defined by the physics layer; components receive them in contact callbacks.
 class Collider2D;
 struct Collision2D;
@@ -192,6 +193,11 @@ class Component : public Object {
 
     // A copy for cloning a live object; components written with Behaviour<T> have one.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    // After a clone: points the copy's references into the cloned tree at their copies. A
+    // component that refers to other parts of its own tree lists those fields here.
+    virtual void RemapReferences(const CloneMap& /*map*/) {}
+    // The size of the whole component, for the clone checks of the tests.
+    virtual std::size_t ObjectSize() const { return sizeof(Component); }
 
   protected:
     void AddRole(Role r) { roles_ = static_cast<unsigned char>(roles_ | r); }
@@ -252,6 +258,7 @@ class Behaviour : public Base {
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
     }
+    std::size_t ObjectSize() const override { return sizeof(T); }
 };
 
 class GameObject : public Object {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/core/clone_map.h"
 #include "platform/core/log.h"
 
 namespace eng {
@@ -430,6 +431,8 @@ GameObject* World::Instantiate(GameObject* original, GameObject* parent) {
     if (!original || tearingDown_) return nullptr;
     BeginBuild();
     GameObject* copy = CloneTree(original, nullptr);
+    // Before anything of the copy wakes: its references into the tree lead to the copy.
+    CloneMap(*original, *copy).RemapAll();
     if (parent) copy->transform_.SetParent(&parent->transform_, false);
     EndBuild();
     return copy;

@@ -9,6 +9,7 @@
 #include "platform/core/object.h"
 
 namespace eng {
+class CloneMap;
 class Collider2D;
 class AudioSource;
 }  // namespace eng
@@ -42,6 +43,7 @@ class ColisionAera : public eng::Behaviour<ColisionAera> {
     void OnTriggerEnter2D(eng::Collider2D& c) override;
     void OnCollisionEnter2D(const eng::Collision2D& coll) override;
     bool CallMethod(std::string_view method) override;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     void Awake() override;

@@ -4,6 +4,7 @@
 
 #include "fighter/player_direction.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/clone_map.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
@@ -177,6 +178,10 @@ void CollisionWeapon::OnCollisionEnter2D(const eng::Collision2D& coll) {
     }
     TimeReCollision = kKnockGate;
     TimeCollision = kDamageGate;
+}
+
+void CollisionWeapon::RemapReferences(const eng::CloneMap& m) {
+    m.All(collision, impact, rbAutreCollider, Membre, ls);
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "platform/core/object.h"
 
 namespace eng {
+class CloneMap;
 class Rigidbody2D;
 class PointEffector2D;
 class ParticleSystem;
@@ -77,6 +78,7 @@ class CollisionWeapon : public eng::Behaviour<CollisionWeapon>, public ContactDa
     static float ClashStun(float contactStrength);
 
     void OnCollisionEnter2D(const eng::Collision2D& coll) override;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     void Awake() override;

@@ -1,5 +1,6 @@
 #include "weapons/framework/sword.h"
 
+#include "platform/core/clone_map.h"
 #include "platform/core/math.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
@@ -46,6 +47,11 @@ void SwordDash::Act() {
 
 void SwordDash::OnFinished() {
     if (Flow) Flow->SetActive(false);
+}
+
+void SwordDash::RemapReferences(const eng::CloneMap& m) {
+    WeaponAbility::RemapReferences(m);
+    m.All(sword, rbSword, sp, Flow);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "weapons/framework/weapon_controller.h"
 
 namespace eng {
+class CloneMap;
 class Transform;
 class SpriteRenderer;
 }  // namespace eng
@@ -41,6 +42,7 @@ class SwordDash : public eng::Behaviour<SwordDash, WeaponAbility> {
     float speedDash = 0;
 
     static constexpr eng::Vec3 kTrailOffset{0, 1.18f, 0};
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     eng::ClipPtr ActivationSound() const override { return dashSound; }

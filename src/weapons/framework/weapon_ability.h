@@ -14,8 +14,9 @@
 #include "weapons/framework/weapon_bases.h"
 
 namespace eng {
+class CloneMap;
 class AudioSource;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -38,6 +39,7 @@ class WeaponAbility : public ABILITY_CLASS {
     eng::Ref<EFFECT_CLASS> effect;
 
     void activated(int timeAb, PlayerDirection* playdirPl, int numAbility, int TeamAb) override;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     void Awake() override;

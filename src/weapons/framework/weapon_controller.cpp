@@ -1,6 +1,7 @@
 #include "weapons/framework/weapon_controller.h"
 
 #include "fighter/player_direction.h"
+#include "platform/core/clone_map.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
@@ -90,6 +91,10 @@ void WeaponController::activePower(int numAbility, int /*NumTeam: the bound team
     if (ABILITY_CLASS* ability = AbilityFor(numAbility))
         ability->activated(weapData->ActiveDuration[n], playDir.get(), AbilityNumberPassed(numAbility),
                            numTeam);
+}
+
+void WeaponController::RemapReferences(const eng::CloneMap& m) {
+    m.All(hj, rbAttached, DashAttack, sp, colWeap);
 }
 
 }  // namespace game

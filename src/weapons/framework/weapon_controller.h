@@ -17,6 +17,7 @@
 #include "weapons/framework/weapon_bases.h"
 
 namespace eng {
+class CloneMap;
 class HingeJoint2D;
 class SpriteRenderer;
 }  // namespace eng
@@ -58,6 +59,7 @@ class WeaponController : public WEAPON_CLASS {
     void InitWeapon(eng::Rigidbody2D* attachedMembre, int variance, PlayerDirection* playdirPl, int NumTeam,
                     int equipedPart) override;
     void activePower(int numAbility, int NumTeam) override;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     void Start() override;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fighter/player_direction.h"
+#include "platform/core/clone_map.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
@@ -67,7 +68,8 @@ void InstanteProjectil::activated(int timeAb, PlayerDirection* playdirPl, int nu
     Begin(timeAb, playdirPl, numAbility, TeamAb, volume, parentWeap);
     // An exhausted pool fires nothing.
     if (eng::Rigidbody2D* bullet = FirstIdle()) Fire(*bullet);
-    if (Recoil && rb) rb->MovePosition(rb->position() + PowerHit * (recoilForce * eng::Time::fixedDeltaTime()));
+    if (Recoil && rb)
+        rb->MovePosition(rb->position() + PowerHit * (recoilForce * eng::Time::fixedDeltaTime()));
 }
 
 eng::Rigidbody2D* InstanteProjectil::FirstIdle() const {
@@ -130,6 +132,11 @@ void InstantReUsed::PlaceByVariant(eng::GameObject& obj) {
         default:
             break;
     }
+}
+
+void ProjectilePoolAbility::RemapReferences(const eng::CloneMap& m) {
+    WeaponAbility::RemapReferences(m);
+    m.All(arme, rb, SpawnPoint, bullets);
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "weapons/kit/kit_helpers.h"
 
 namespace eng {
+class CloneMap;
 class AudioSource;
 class Rigidbody2D;
 }  // namespace eng
@@ -41,6 +42,7 @@ class projAutour : public eng::Behaviour<projAutour> {
     void expl();
 
     bool CallMethod(std::string_view method) override;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     void OnEnable() override;

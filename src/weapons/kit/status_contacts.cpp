@@ -2,6 +2,7 @@
 
 #include "fighter/char_hp.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/clone_map.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "state/game_manager.h"
@@ -117,6 +118,14 @@ void elecBlade::RepelWeapon(eng::GameObject& other) {
     if (rb) rb->SetVelocity(-rb->velocity());
     active = true;
     Invoke("re", kWeaponCooling);
+}
+
+void disemblr::RemapReferences(const eng::CloneMap& m) {
+    m.All(ParentStick, EffetLier);
+}
+
+void elecBlade::RemapReferences(const eng::CloneMap& m) {
+    m.All(elec);
 }
 
 }  // namespace game

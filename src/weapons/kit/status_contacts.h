@@ -11,8 +11,9 @@
 #include "weapons/kit/kit_helpers.h"
 
 namespace eng {
+class CloneMap;
 class AudioSource;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -49,6 +50,7 @@ class disemblr : public eng::Behaviour<disemblr> {
 
     void OnTriggerEnter2D(eng::Collider2D& c) override;
     bool CallMethod(std::string_view method) override;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     void OnEnable() override;
@@ -84,6 +86,7 @@ class elecBlade : public eng::Behaviour<elecBlade> {
     void OnTriggerEnter2D(eng::Collider2D& c) override;
     void OnCollisionEnter2D(const eng::Collision2D& collision) override;
     bool CallMethod(std::string_view method) override;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     void OnEnable() override;

@@ -18,8 +18,9 @@
 #include "weapons/kit/kit_helpers.h"
 
 namespace eng {
+class CloneMap;
 class AudioSource;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -51,6 +52,7 @@ class activeWhenDesactivate : public eng::Behaviour<activeWhenDesactivate> {
     bool sound = false;
     eng::AudioSource* source = nullptr;
     eng::ClipPtr SoundEnd;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     void Awake() override;
@@ -72,6 +74,7 @@ class appTimeOrCol : public eng::Behaviour<appTimeOrCol> {
     int time = 0;
 
     void OnCollisionEnter2D(const eng::Collision2D& collision) override;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     void FixedUpdate() override;
