@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "arena/bumper.h"
-#include "arena/endgame.h"
+#include "fighter/endgame.h"
 #include "arena/hazards/block_pieces.h"
 #include "arena/hazards/gare_manager.h"
 #include "arena/hazards/hazard_pieces.h"

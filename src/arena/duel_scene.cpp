@@ -4,7 +4,7 @@
 
 #include "arena/arena_layouts.h"
 #include "arena/boss/anime_fight_data.h"
-#include "arena/endgame.h"
+#include "fighter/endgame.h"
 #include "arena/game_begin.h"
 #include "arena/ingame/in_game_scene.h"
 #include "arena/match/match_setup.h"

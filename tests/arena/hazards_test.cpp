@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "arena/bumper.h"
-#include "arena/endgame.h"
+#include "fighter/endgame.h"
 #include "fighter/char_hp.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"

@@ -5,7 +5,7 @@
 
 #include "arena/arena_layouts.h"
 #include "arena/bumper.h"
-#include "arena/endgame.h"
+#include "fighter/endgame.h"
 #include "arena/hazards/gare_manager.h"
 #include "arena/hazards/time_bomb.h"
 #include "arena/hazards/trap.h"

@@ -10,8 +10,8 @@
 #include "fighter/char_hp.h"
 #include "fighter/player_direction.h"
 #include "platform/physics/physics.h"
-#include "weapons/framework/sword.h"
-#include "weapons/framework/sword_template.h"
+#include "weapons/melee/sword/sword.h"
+#include "weapons/melee/sword/sword_template.h"
 #include "weapons/framework/weapon_assets.h"
 #include "weapons_fixture.h"
 

@@ -1,6 +1,6 @@
 // The sword: bound to a fighter's hand, its dash along the ability aim with its trail, and the
 // cooldown gauge that the controller and the dash both draw.
-#include "weapons/framework/sword.h"
+#include "weapons/melee/sword/sword.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "weapons/framework/collision_weapon.h"
 #include "weapons/framework/effect.h"
-#include "weapons/framework/sword_template.h"
+#include "weapons/melee/sword/sword_template.h"
 #include "weapons/framework/weapon_assets.h"
 #include "weapons_fixture.h"
 
@@ -191,8 +191,9 @@ TEST(WeaponRegistry, NumbersNameTheirTemplatesAndEveryTemplateBuildsAController)
     world.AddSystem<eng::PhysicsWorld>();
     game::RegisterWeaponTemplates(world);
     for (const auto& w : game::WeaponList()) {
-        SCOPED_TRACE(std::string(w.templateName));
-        auto* obj = world.Instantiate(w.templateName);
+        if (!w.built()) continue;
+        SCOPED_TRACE(std::string(w.templateName()));
+        auto* obj = world.Instantiate(w.templateName());
         ASSERT_NE(obj, nullptr);
         EXPECT_NE(obj->GetComponent<game::WEAPON_CLASS>(), nullptr);
         EXPECT_EQ(obj->layer(), layers::kWeapon[0]);

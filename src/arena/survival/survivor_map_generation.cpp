@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "arena/survival/createrrain.h"
-#include "arena/survival/suiveur.h"
+#include "weapons/kit/suiveur.h"
 #include "fighter/player_direction.h"
 #include "fighter/skinad.h"
 #include "fighter/stickman_manag.h"

@@ -16,9 +16,7 @@
 #include "platform/ui/widgets.h"
 #include "state/game_links.h"
 #include "state/game_manager.h"
-#if RA_HAS_ADS
 #include "frontend/ads/ad_manager.h"
-#endif
 
 namespace game {
 
@@ -460,9 +458,7 @@ void MenuManager::mapEdit() {
     Show(OptionPannel, false);
     SetOptionFaces();
     if (eng::Random::Range(0, 10) == 5) {
-#if RA_HAS_ADS
         if (auto* ads = AdManager::Instance()) ads->ShowVideo();
-#endif
     }
     if (!Gmanaj) return;
     Gmanaj->Survival = false;

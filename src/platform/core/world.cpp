@@ -363,6 +363,14 @@ void World::RegisterTemplate(std::string name, TemplateBuilder builder) {
     templates_[std::move(name)] = std::move(builder);
 }
 
+std::vector<std::string> World::TemplateNames() const {
+    std::vector<std::string> names;
+    names.reserve(templates_.size());
+    for (const auto& [name, builder] : templates_) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 bool World::HasTemplate(std::string_view name) const {
     return templates_.count(std::string(name)) > 0;
 }

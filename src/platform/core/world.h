@@ -137,6 +137,8 @@ class World {
     // --- Templates ---
     void RegisterTemplate(std::string name, TemplateBuilder builder);
     bool HasTemplate(std::string_view name) const;
+    // The names of every registered template, sorted.
+    std::vector<std::string> TemplateNames() const;
     // Builds a template; null (and a log line) when there is none by that name.
     GameObject* Instantiate(std::string_view templateName, GameObject* parent = nullptr);
     GameObject* Instantiate(std::string_view templateName, Vec3 position, float rotation,

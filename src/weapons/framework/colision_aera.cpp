@@ -86,7 +86,7 @@ void ColisionAera::Strike(eng::GameObject& part, bool needsParent) {
     }
     CharHP* hp = needsParent ? ParentCharHP(part) : FindCharHP(part);
     const float factor = TagDamageFactor(part.tag());
-    if (hp && factor > 0) Hurt(*hp, DAMAGE * factor * DamageMultiplier(GameManag));
+    if (hp && factor > 0) Hurt(*hp, DAMAGE * factor * DamageMultiplier(GameManag.get()));
     time = DefaultTime;
     SetEnabled(true);
 }

@@ -23,7 +23,7 @@ class ColisionAera : public eng::Behaviour<ColisionAera> {
     float DAMAGE = 0;
     // Ticks left before the area can hit again.
     int time = 0;
-    GameManager* GameManag = nullptr;
+    eng::Ref<GameManager> GameManag;
     // Which teams' bodies the area may hit; none set means any.
     bool ContactBlue = false, ContactRed = false, ContactGreen = false, ContactPurple = false;
     // Keep the collider on while waiting after a trigger hit.
@@ -32,7 +32,7 @@ class ColisionAera : public eng::Behaviour<ColisionAera> {
     bool Sound = false;
     // A trigger area also hits intangible body parts.
     bool perceInvicible = false;
-    eng::AudioSource* source = nullptr;
+    eng::Ref<eng::AudioSource> source;
     eng::ClipPtr ColSound1, ColSound2, ColSound3;
     bool getData = false;
     eng::Collider2D* collidObj = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fighter/char_hp.h"
 #include "fighter/player_direction.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/clone_map.h"
@@ -145,7 +146,7 @@ void CollisionWeapon::OnCollisionEnter2D(const eng::Collision2D& coll) {
     if (TimeCollision < 0 && IsBodyTag(tag)) {
         if (CharHP* hp = FindCharHP(*other)) {
             AuJoueurHp = hp;
-            Hurt(*hp, DAMAGE * TagDamageFactor(tag) * DamageMultiplier(gManag));
+            Hurt(*hp, DAMAGE * TagDamageFactor(tag) * DamageMultiplier(gManag.get()));
         }
     }
     if (TimeReCollision >= 0) return;

@@ -46,14 +46,14 @@ class CollisionWeapon : public eng::Behaviour<CollisionWeapon>, public ContactDa
     eng::Ref<PlayerDirection> PlayerBout2;
     eng::Ref<eng::Rigidbody2D> CorpsDeAutreStick;
     // The health last damaged (not kept alive by this reference).
-    CharHP* AuJoueurHp = nullptr;
+    eng::Ref<CharHP> AuJoueurHp;
     float DAMAGE = 0;
     // Damage gate, in ticks.
     int TimeCollision = 0;
-    eng::AudioSource* source = nullptr;
+    eng::Ref<eng::AudioSource> source;
     const ArmeObject* Arme_Data = nullptr;
-    GameManager* gManag = nullptr;
-    eng::GameObject* Manager = nullptr;
+    eng::Ref<GameManager> gManag;
+    eng::Ref<eng::GameObject> Manager;
     eng::Ref<eng::ParticleSystem> ls;
     // Use the owner's shared impact burst rather than a private copy.
     bool hineriteExplPlayer = true;

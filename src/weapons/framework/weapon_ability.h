@@ -32,7 +32,7 @@ class WeaponAbility : public ABILITY_CLASS {
     // The duration given.
     float TotalTime = 0;
     // The shared one-shot source of the object "SoundEffect".
-    eng::AudioSource* source = nullptr;
+    eng::Ref<eng::AudioSource> source;
     const ParticleConteneur* ListPrefabEffect = nullptr;
     // The effect object has been created.
     bool FirstTime = false;

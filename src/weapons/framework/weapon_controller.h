@@ -41,7 +41,7 @@ class WeaponController : public WEAPON_CLASS {
     // The aim, copied from the owner each tick.
     eng::Vec2 direction{};
     eng::Ref<PlayerDirection> playDir;
-    CharHP* charData = nullptr;
+    eng::Ref<CharHP> charData;
     const WeaponData* weapData = nullptr;
     ABILITY_CLASS* DashAttack = nullptr;
     // Armed: fires at the next release.
@@ -55,6 +55,8 @@ class WeaponController : public WEAPON_CLASS {
     int AbilityActive = 0;
     CollisionWeapon* colWeap = nullptr;
     int StartGame = 0;
+    // The weapon number this controller was armed as (0 when made outside the arena set-up).
+    int weaponNumber = 0;
 
     void InitWeapon(eng::Rigidbody2D* attachedMembre, int variance, PlayerDirection* playdirPl, int NumTeam,
                     int equipedPart) override;

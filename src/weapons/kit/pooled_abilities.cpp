@@ -22,7 +22,7 @@ void ProjectilePoolAbility::Begin(int timeAb, PlayerDirection* playdirPl, int nu
     TotalTime = static_cast<float>(time);
     numAb = numAbility;
     TeamAbi = TeamAb;
-    kit::PlayOnce(source, shot, volume);
+    kit::PlayOnce(source.get(), shot, volume);
     if (!FirstTime) CreatePool(poolUnderWeapon);
 }
 

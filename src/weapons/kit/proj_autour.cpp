@@ -33,7 +33,7 @@ void projAutour::Start() {
 void projAutour::OnDisable() {
     // Put away, the burst fires nothing later; a pool storing it fresh plays no sound.
     CancelInvoke("expl");
-    if (started_) kit::PlayOnce(source, explose);
+    if (started_) kit::PlayOnce(source.get(), explose);
 }
 
 void projAutour::InitEff() {

@@ -32,7 +32,7 @@ class projAutour : public eng::Behaviour<projAutour> {
 
     // Slot 0: the projectile authored as a child; the others are filled on the first use.
     std::vector<eng::Ref<eng::Rigidbody2D>> proj;
-    eng::AudioSource* source = nullptr;
+    eng::Ref<eng::AudioSource> source;
     eng::ClipPtr explose;
     // The burst's own effect: who it fights for.
     Effect* eff = nullptr;

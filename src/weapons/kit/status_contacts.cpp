@@ -54,7 +54,7 @@ void disemblr::OnTriggerEnter2D(eng::Collider2D& c) {
         missing_.Missing(*this, "touched a body part of no fighter");
     Eletric = true;
     Invoke("ElectricChange", kCooling);
-    kit::PlayOnce(source, PowerAbility);
+    kit::PlayOnce(source.get(), PowerAbility);
 }
 
 bool elecBlade::CallMethod(std::string_view method) {
@@ -100,12 +100,12 @@ void elecBlade::OnTriggerEnter2D(eng::Collider2D& c) {
         return;
     }
     const float factor = TagDamageFactor(other.tag());
-    if (factor > 0) Hurt(*hp, DAMAGE * factor * DamageMultiplier(GameManag));
+    if (factor > 0) Hurt(*hp, DAMAGE * factor * DamageMultiplier(GameManag.get()));
     hp->ParalyseReverseTimer(kParalyse, 0);
     active = true;
     Invoke("re", kBodyCooling);
     Spark(c);
-    kit::PlayOnce(source, ColSound1, kSoundVolume);
+    kit::PlayOnce(source.get(), ColSound1, kSoundVolume);
 }
 
 void elecBlade::OnCollisionEnter2D(const eng::Collision2D& collision) {

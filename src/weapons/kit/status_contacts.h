@@ -40,7 +40,7 @@ class disemblr : public eng::Behaviour<disemblr> {
     eng::Ref<eng::GameObject> ParentStick;
     eng::Ref<eng::GameObject> EffetLier;
     bool effetLier = false;
-    eng::AudioSource* source = nullptr;
+    eng::Ref<eng::AudioSource> source;
     eng::ClipPtr PowerAbility;
     // Cooling.
     bool Eletric = false;
@@ -72,10 +72,10 @@ class elecBlade : public eng::Behaviour<elecBlade> {
     // Cooling.
     bool active = false;
     float DAMAGE = 0;
-    GameManager* GameManag = nullptr;
+    eng::Ref<GameManager> GameManag;
     bool Sound = false;
     bool perceInvicible = false;
-    eng::AudioSource* source = nullptr;
+    eng::Ref<eng::AudioSource> source;
     eng::ClipPtr ColSound1;
     // The spark object, detached when the blade starts.
     eng::Transform* elec = nullptr;

@@ -32,7 +32,7 @@ void activeWhenDesactivate::Start() {
 
 void activeWhenDesactivate::OnDisable() {
     if (!started_) return;
-    if (sound) kit::PlayOnce(source, SoundEnd, kEndVolume);
+    if (sound) kit::PlayOnce(source.get(), SoundEnd, kEndVolume);
     eng::GameObject* next = ObjectActivable.get();
     if (!next) {
         missing_.Missing(*this, "no follow-up object to show");

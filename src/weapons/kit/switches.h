@@ -50,7 +50,7 @@ class activeWhenDesactivate : public eng::Behaviour<activeWhenDesactivate> {
     // Then put it upright.
     bool rot_0 = false;
     bool sound = false;
-    eng::AudioSource* source = nullptr;
+    eng::Ref<eng::AudioSource> source;
     eng::ClipPtr SoundEnd;
     void RemapReferences(const eng::CloneMap& m) override;
 

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "weapons/framework/weapon_family.h"
+
 namespace eng {
 class World;
 class GameObject;
@@ -33,5 +35,10 @@ eng::GameObject* BuildSwordTrail(eng::World& world);
 
 // Registers both templates with the world.
 void RegisterSwordTemplates(eng::World& world);
+
+// The blade, guard, grip and pommel, the grip at parent's origin.
+void DrawSword(eng::World& world, eng::GameObject& parent);
+
+inline constexpr WeaponFamily kSwordFamily{kSwordTemplate, RegisterSwordTemplates, DrawSword};
 
 }  // namespace game

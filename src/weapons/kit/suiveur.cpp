@@ -1,4 +1,4 @@
-#include "arena/survival/suiveur.h"
+#include "weapons/kit/suiveur.h"
 
 #include "platform/core/world.h"
 

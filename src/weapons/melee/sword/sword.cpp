@@ -1,4 +1,4 @@
-#include "weapons/framework/sword.h"
+#include "weapons/melee/sword/sword.h"
 
 #include "platform/core/clone_map.h"
 #include "platform/core/math.h"

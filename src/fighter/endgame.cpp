@@ -1,4 +1,4 @@
-#include "arena/endgame.h"
+#include "fighter/endgame.h"
 
 #include "fighter/char_hp.h"
 #include "platform/audio/audio_source.h"
