@@ -10,6 +10,8 @@
 #include <fstream>
 #include <vector>
 
+#include "arena/survival/createrrain.h"
+#include "arena/survival/survivor_map_generation.h"
 #include "frontend/ads/ad_glue.h"
 #include "frontend/ads/ads_show_game.h"
 #include "platform/ads/ad_network.h"
@@ -20,9 +22,6 @@
 #include "platform/store/preferences.h"
 #include "state/game_manager.h"
 #include "support/scratch_stores.h"
-
-#include "arena/survival/createrrain.h"
-#include "arena/survival/survivor_map_generation.h"
 
 namespace {
 

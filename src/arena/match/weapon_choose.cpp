@@ -15,9 +15,9 @@
 #include "platform/render/line_renderer.h"
 #include "platform/store/save_game.h"
 #include "state/game_manager.h"
+#include "weapons/arming.h"
 #include "weapons/framework/collision_weapon.h"
 #include "weapons/framework/weapon_assets.h"
-#include "weapons/arming.h"
 
 namespace game {
 

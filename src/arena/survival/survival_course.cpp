@@ -5,7 +5,6 @@
 #include "arena/arena_builder.h"
 #include "arena/survival/createrrain.h"
 #include "arena/survival/enemy_return.h"
-#include "weapons/kit/suiveur.h"
 #include "arena/survival/survival_manage.h"
 #include "arena/survival/survival_pieces.h"
 #include "arena/survival/survivor_map_generation.h"
@@ -24,6 +23,7 @@
 #include "platform/render/style.h"
 #include "state/layers.h"
 #include "weapons/arming.h"
+#include "weapons/kit/suiveur.h"
 #include "weapons/weapon_registry.h"
 
 namespace game {

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "arena/survival/createrrain.h"
+#include "arena/survival/survivor_map_generation.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/store/preferences.h"
-
-#include "arena/survival/createrrain.h"
-#include "arena/survival/survivor_map_generation.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "editor/save_system.h"
+#include "frontend/ads/ad_manager.h"
 #include "frontend/menu/menu_logic.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/widgets.h"
 #include "state/game_links.h"
 #include "state/game_manager.h"
-#include "frontend/ads/ad_manager.h"
 
 namespace game {
 

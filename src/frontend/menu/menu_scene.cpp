@@ -1,9 +1,11 @@
 #include "frontend/menu/menu_scene.h"
 
+#include "frontend/ads/ad_glue.h"
 #include "frontend/menu/menu_manager.h"
 #include "frontend/menu/menu_scene_parts.h"
 #include "frontend/menu/menu_widgets.h"
 #include "frontend/menu/scene_fades.h"
+#include "frontend/rules/rules_panel.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
@@ -11,8 +13,6 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_factory.h"
 #include "state/game_manager.h"
-#include "frontend/rules/rules_panel.h"
-#include "frontend/ads/ad_glue.h"
 
 namespace game {
 

@@ -1,8 +1,11 @@
 // Scene objects, their transforms and their components.
 //
-// Ownership: the World owns every GameObject; a GameObject owns its components. Code keeps
-// Ref<T> handles, never raw pointers that outlive a call: a Ref knows when its target died.
-// Destruction is deferred to the end of the frame (World::Destroy).
+// Ownership: the World owns every GameObject; a GameObject owns its components. A component
+// keeps raw pointers only to parts of the same object template or the same fighter, which are
+// made and destroyed together with it (a clone's are pointed at the clone's own parts, see
+// CloneMap); anything else that may be destroyed first (the owner of a weapon, the shared sound
+// objects, the game state, a fighter that was hit) is held by a Ref<T> handle, which knows when
+// its target died. Destruction is deferred to the end of the frame (World::Destroy).
 #pragma once
 
 #include <functional>

@@ -117,7 +117,8 @@ void UiSystem::Layout(World& world) {
 void UiSystem::LayoutNode(GameObject& obj, const Affine2& parentToDevice, Rect2 parentRect, float scale,
                           bool clipped, Rect2 clip) {
     if (!obj.activeSelf()) return;
-    if (auto* g = WithRole<GridLayoutGroup>(obj, Component::kRoleLayoutGroup); g && g->enabled()) g->Arrange();
+    if (auto* g = WithRole<GridLayoutGroup>(obj, Component::kRoleLayoutGroup); g && g->enabled())
+        g->Arrange();
     Transform& t = obj.transform();
     Vec3 ls = t.localScale();
     Affine2 local;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fighter/congelation.h"
-#include "kit_fixture.h"
+#include "support/kit_fixture.h"
 #include "weapons/kit/status_contacts.h"
 
 namespace {
@@ -48,7 +48,8 @@ TEST_F(StatusTest, ContactsIgnoreWhatIsNoBodyPartAndSurviveAPartOfNoFighter) {
     stray->SetTag("tete");
     auto* strayCol = stray->AddComponent<eng::CircleCollider2D>();
     world->Frame(0);
-    for (eng::Collider2D* c : {static_cast<eng::Collider2D*>(wallCol), static_cast<eng::Collider2D*>(strayCol)}) {
+    for (eng::Collider2D* c :
+         {static_cast<eng::Collider2D*>(wallCol), static_cast<eng::Collider2D*>(strayCol)}) {
         g->OnTriggerEnter2D(*c);
         d->OnTriggerEnter2D(*c);
         e->OnTriggerEnter2D(*c);

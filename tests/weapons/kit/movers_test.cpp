@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kit_fixture.h"
+#include "support/kit_fixture.h"
 #include "weapons/kit/move_obj.h"
 #include "weapons/kit/new_hinge_joint.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "kit_fixture.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
+#include "support/kit_fixture.h"
 #include "weapons/framework/colision_aera.h"
 #include "weapons/kit/ball.h"
 #include "weapons/kit/divid_bullet.h"
@@ -191,7 +191,8 @@ class HideTest : public ProjectileTest {
         enemy = Spawn({-10, 0}, 2, 2);
         for (auto* f : {&mate, &enemy})
             for (auto* rb : f->root->GetComponentsInChildren<eng::Rigidbody2D>())
-                if (!rb->GetComponent<eng::SpriteRenderer>()) rb->gameObject()->AddComponent<eng::SpriteRenderer>();
+                if (!rb->GetComponent<eng::SpriteRenderer>())
+                    rb->gameObject()->AddComponent<eng::SpriteRenderer>();
         auto* o = world->CreateObject("HideShot");
         auto* eff = o->AddComponent<game::Effect>();
         eff->teamEffect = 1;

@@ -1,16 +1,20 @@
 // The scene weapon tests step: a world with physics, a game state on a temporary data folder,
 // the shared sound objects, the test arena, the fighter and weapon templates. Fighters are put
-// on their team's layers here, as the arena set-up does, and armed with weapons through
-// InitWeapon like the arena set-up arms them.
+// on their team's layers here, as the arena set-up does, and armed by weapon number the way the
+// arena arms them (or with any template through InitWeapon).
+//
+// Sticks are driven the way a human drives them: Push holds the aim stick pushed with a finger on
+// it, Release lets go (the aim back at the centre, no finger), Flick does one then the other,
+// which fires a ready weapon.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "fighter/char_hp.h"
 #include "fighter/fighter_blueprint.h"
 #include "fighter/fighter_template.h"
 #include "fighter/player_direction.h"
@@ -19,36 +23,45 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
-#include "platform/store/preferences.h"
-#include "platform/store/save_game.h"
 #include "state/game_manager.h"
 #include "state/layers.h"
 #include "support/fighters.h"
 #include "support/scratch_stores.h"
+#include "weapons/arming.h"
 #include "weapons/framework/weapon_bases.h"
+#include "weapons/framework/weapon_controller.h"
 #include "weapons/weapon_registry.h"
 
 namespace weapons_test {
 
 namespace bp = game::blueprint;
 
-// Log lines that begin with prefix.
+// Log lines that begin with prefix, and that contain text.
 inline int LogLinesStartingWith(std::string_view prefix) {
     int n = 0;
     for (const auto& l : eng::Log::Lines())
         if (l.text.starts_with(prefix)) ++n;
     return n;
 }
+inline int LogLinesWith(std::string_view text) {
+    int n = 0;
+    for (const auto& l : eng::Log::Lines())
+        if (l.text.find(text) != std::string::npos) ++n;
+    return n;
+}
 
 struct Fighter {
     eng::GameObject* root = nullptr;
     game::PlayerDirection* pd = nullptr;
+    game::CharHP* hp = nullptr;
 
     eng::GameObject* Part(bp::Part p) const {
         auto* t = root->transform().Find(bp::kParts[static_cast<std::size_t>(p)].name);
         return t ? t->gameObject() : nullptr;
     }
     eng::Rigidbody2D* Body(bp::Part p) const { return Part(p)->GetComponent<eng::Rigidbody2D>(); }
+    eng::Collider2D* Collider(bp::Part p) const { return Part(p)->GetComponent<eng::Collider2D>(); }
+    float Health() const { return hp ? hp->Hp : 0; }
 };
 
 class WeaponsTest : public ::testing::Test {
@@ -84,6 +97,14 @@ class WeaponsTest : public ::testing::Test {
         for (auto* rb : f.root->GetComponentsInChildren<eng::Rigidbody2D>())
             rb->gameObject()->SetLayer(game::layers::BodyLayer(team));
         f.pd->Team = team;
+        f.hp = f.root->GetComponent<game::CharHP>();
+        return f;
+    }
+
+    // A fighter whose health is set up for its team, as the arena sets up a human's slot.
+    Fighter Enter(eng::Vec2 at, int slot, int team) {
+        Fighter f = Spawn(at, slot, team);
+        if (f.hp) f.hp->InitPlayer(team, 0);
         return f;
     }
 
@@ -95,7 +116,40 @@ class WeaponsTest : public ::testing::Test {
         return weapon;
     }
 
+    // The weapon of that number, armed as the arena arms a slot (first hand, part 0).
+    game::WeaponController* ArmNumber(const Fighter& f, int weaponNumber, int team) {
+        return game::ArmFighter(*world, {.weaponNumber = weaponNumber,
+                                         .fighter = f.root,
+                                         .owner = f.pd,
+                                         .limb = f.pd->mainsR[0],
+                                         .team = team});
+    }
+
     void Step(int n = 1) { world->RunFixedFrames(n); }
+
+    // One tick with the aim stick pushed along aim, a finger on it.
+    void Push(const Fighter& f, eng::Vec2 aim) {
+        f.pd->direction = aim;
+        f.pd->directionJoy = aim * 4;
+        f.pd->dirPower = aim;
+        f.pd->JoystickTouch = true;
+        Step();
+    }
+    // One tick with the stick let go: back at the centre, no finger on it.
+    void Release(const Fighter& f) {
+        f.pd->direction = {};
+        f.pd->directionJoy = {};
+        f.pd->JoystickTouch = false;
+        Step();
+    }
+    void Flick(const Fighter& f, eng::Vec2 aim) {
+        Push(f, aim);
+        Release(f);
+    }
+    // Steps until the controller is past its start and its cooldown (at most `limit` ticks).
+    void WaitReady(const game::WeaponController& c, int limit = 2000) {
+        for (int i = 0; i < limit && (c.StartGame > 0 || c.TimeAbilityActive > 0); ++i) Step();
+    }
 
     std::unique_ptr<eng::World> world;
     game::GameManager* gm = nullptr;

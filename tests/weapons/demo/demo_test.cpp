@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "demo_blaster.h"
-#include "kit_fixture.h"
+#include "support/kit_fixture.h"
 #include "weapons/kit/pooled_abilities.h"
 
 namespace {
-
 
 class DemoTest : public kit_test::KitTest {
   protected:

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kit_fixture.h"
+#include "support/kit_fixture.h"
 #include "weapons/kit/pooled_abilities.h"
 
 namespace {
@@ -117,8 +117,8 @@ TEST_F(AbilityTest, ShotOrientationAndLaunch) {
         float muzzleRotation;
         eng::Vec2 ratios;
         eng::Vec2 defaultpos;
-        float rotation;            // the projectile's, in degrees
-        eng::Vec2 velocityDir;     // unit
+        float rotation;         // the projectile's, in degrees
+        eng::Vec2 velocityDir;  // unit
         eng::Vec2 offsetFromMuzzle;
     };
     const Case cases[] = {
@@ -200,10 +200,10 @@ TEST_F(AbilityTest, ThrowPlacementVariants) {
         float rotation;
     };
     const Case cases[] = {
-        {0, {-2, 0}, 0},    // left of the muzzle whatever the weapon's rotation
-        {1, {2, 0}, 0},     // along the muzzle's own -x, then half a turn (180 + 180)
-        {2, {0, -2}, 0},    // along the ability object's own -x, then upright
-        {7, {0, 0}, 0},     // any other value: at the muzzle
+        {0, {-2, 0}, 0},  // left of the muzzle whatever the weapon's rotation
+        {1, {2, 0}, 0},   // along the muzzle's own -x, then half a turn (180 + 180)
+        {2, {0, -2}, 0},  // along the ability object's own -x, then upright
+        {7, {0, 0}, 0},   // any other value: at the muzzle
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.num);

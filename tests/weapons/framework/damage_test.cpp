@@ -9,9 +9,9 @@
 #include "fighter/char_hp.h"
 #include "fighter/player_direction.h"
 #include "platform/physics/physics.h"
+#include "support/weapon_fixture.h"
 #include "weapons/framework/colision_aera.h"
 #include "weapons/framework/collision_weapon.h"
-#include "weapons_fixture.h"
 
 namespace {
 

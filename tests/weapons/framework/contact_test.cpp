@@ -9,9 +9,9 @@
 #include "fighter/player_direction.h"
 #include "platform/physics/physics.h"
 #include "platform/render/particle_system.h"
+#include "support/weapon_fixture.h"
 #include "weapons/framework/collision_weapon.h"
 #include "weapons/framework/knock_back_weapon.h"
-#include "weapons_fixture.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 // Components that switch objects around an effect's life: the pose kept for a weapon part, the
 // follow-up shown where a projectile ended, the replacement after a time or a contact.
+#include "weapons/kit/switches.h"
+
 #include <gtest/gtest.h>
 
-#include "kit_fixture.h"
-#include "weapons/kit/switches.h"
+#include "support/kit_fixture.h"
 
 namespace {
 

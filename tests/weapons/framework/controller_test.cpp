@@ -10,10 +10,10 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/render/sprite_renderer.h"
+#include "support/weapon_fixture.h"
 #include "weapons/framework/weapon_ability.h"
 #include "weapons/framework/weapon_assets.h"
 #include "weapons/framework/weapon_controller.h"
-#include "weapons_fixture.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "fighter/player_direction.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics.h"
+#include "support/weapon_fixture.h"
 #include "weapons/framework/collision_weapon.h"
 #include "weapons/framework/effect.h"
 #include "weapons/framework/limb_claim.h"
 #include "weapons/framework/team_mask.h"
 #include "weapons/framework/weapon_assets.h"
-#include "weapons_fixture.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "platform/physics/physics.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
+#include "support/weapon_fixture.h"
 #include "weapons/framework/collision_weapon.h"
 #include "weapons/framework/effect.h"
-#include "weapons/melee/sword/sword_template.h"
 #include "weapons/framework/weapon_assets.h"
-#include "weapons_fixture.h"
+#include "weapons/melee/sword/sword_template.h"
 
 namespace {
 
@@ -181,23 +181,6 @@ TEST_F(SwordTest, ADashWithAZeroAbilityAimHoldsTheBladeButShowsTheTrail) {
     EXPECT_LT(eng::Vec2::Distance(cont->transform().position(), start), 0.1f * free);
     Step();
     EXPECT_FALSE(dash->Flow->activeSelf());
-}
-
-TEST(WeaponRegistry, NumbersNameTheirTemplatesAndEveryTemplateBuildsAController) {
-    EXPECT_EQ(game::WeaponTemplateName(1), game::kSwordTemplate);
-    EXPECT_TRUE(game::WeaponTemplateName(0).empty());
-    EXPECT_TRUE(game::WeaponTemplateName(42).empty());
-    eng::World world;
-    world.AddSystem<eng::PhysicsWorld>();
-    game::RegisterWeaponTemplates(world);
-    for (const auto& w : game::WeaponList()) {
-        if (!w.built()) continue;
-        SCOPED_TRACE(std::string(w.templateName()));
-        auto* obj = world.Instantiate(w.templateName());
-        ASSERT_NE(obj, nullptr);
-        EXPECT_NE(obj->GetComponent<game::WEAPON_CLASS>(), nullptr);
-        EXPECT_EQ(obj->layer(), layers::kWeapon[0]);
-    }
 }
 
 }  // namespace

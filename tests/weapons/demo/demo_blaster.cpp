@@ -8,11 +8,10 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/style.h"
-#include "state/layers.h"
 #include "weapons/framework/colision_aera.h"
 #include "weapons/framework/effect.h"
-#include "weapons/framework/team_colour.h"
 #include "weapons/framework/weapon_assets.h"
+#include "weapons/framework/weapon_template.h"
 #include "weapons/kit/pooled_abilities.h"
 #include "weapons/kit/switches.h"
 #include "weapons/kit/timers.h"
@@ -31,56 +30,28 @@ const game::ParticleConteneur& BlasterEffects() {
     return list;
 }
 
-eng::SpriteRenderer* Look(eng::World& w, eng::GameObject* parent, const char* name, eng::Sprite s, eng::Color c,
-                          eng::Vec2 at, int order) {
-    auto* o = w.CreateObject(name, parent);
-    o->SetLayer(parent->layer());
-    o->transform().SetLocalPosition(eng::Vec3(at));
-    auto* r = o->AddComponent<eng::SpriteRenderer>();
-    r->sprite = std::move(s);
-    r->color = c;
-    r->sortingOrder = order;
-    return r;
-}
-
 eng::GameObject* BuildBlaster(eng::World& w) {
-    auto* root = w.CreateObject(std::string(kBlaster));
-    root->SetLayer(game::layers::kWeapon[0]);
-    root->SetTag("arme");
-    auto* rb = root->AddComponent<eng::Rigidbody2D>();
-    rb->SetMass(0.5f);
-    auto* body = root->AddComponent<eng::BoxCollider2D>();
-    body->SetSize({0.3f, 1.2f});
-    body->SetOffset({0, 0.6f});
-    auto* hinge = root->AddComponent<eng::HingeJoint2D>();
-    hinge->SetAnchor({0, 0});
-    Look(w, root, "Barrel", eng::Sprite::RoundedBox({0.3f, 1.2f}, 0.1f).WithOutline(0.035f),
-         eng::Color::Rgb8(90, 100, 120), {0, 0.6f}, 2);
-    auto* light = Look(w, root, "Light", eng::Sprite::Circle(0.18f), eng::style::kAccent, {0, 0.35f}, 3);
+    const game::WeaponRoot root = game::BuildWeaponRoot(
+        w, {.name = kBlaster, .mass = 0.5f, .boxSize = {0.3f, 1.2f}, .boxOffset = {0, 0.6f}});
+    DrawKitBlaster(w, *root.object);
+    auto* light = game::AddSpritePart(
+        w, *root.object, {"Light", eng::Sprite::Circle(0.18f), eng::style::kAccent, {0, 0.35f, 0}, 3});
+    auto* muzzle = game::AddPoint(w, *root.object, "Muzzle", {0, 1.3f, 0});
 
-    auto* muzzle = w.CreateObject("Muzzle", root);
-    muzzle->SetLayer(root->layer());
-    muzzle->transform().SetLocalPosition({0, 1.3f, 0});
-
-    auto* shot = root->AddComponent<game::InstanteProjectil>();
-    shot->SetEnabled(false);
-    shot->arme = root;
-    shot->rb = rb;
+    auto* shot = game::AddAbility<game::InstanteProjectil>(*root.object, &BlasterEffects());
+    shot->arme = root.object;
+    shot->rb = root.body;
     shot->SpawnPoint = &muzzle->transform();
     shot->shot = eng::SoundBank::Get("bip");
-    shot->ListPrefabEffect = &BlasterEffects();
     shot->bullets.resize(kBlasterPool);
     shot->SpeedBullet = 12;
     shot->Recoil = true;
     shot->recoilForce = 20;
     shot->parentWeap = false;
 
-    auto* cont = root->AddComponent<KitBlasterCont>();
-    cont->hj = hinge;
-    cont->weapData = &BlasterData();
-    cont->DashAttack = shot;
-    cont->sp = light;
-    return root;
+    auto* cont = root.object->AddComponent<KitBlasterCont>();
+    game::BindController(*cont, root, {.data = &BlasterData(), .ability = shot, .indicator = light});
+    return root.object;
 }
 
 eng::GameObject* BuildPop(eng::World& w) {
@@ -99,8 +70,8 @@ eng::GameObject* BuildPop(eng::World& w) {
 }
 
 eng::GameObject* BuildBolt(eng::World& w) {
-    auto* root = w.CreateObject(std::string(kBolt));
-    root->SetLayer(game::layers::kAbility[0]);
+    const game::EffectRoot bolt = game::BuildEffectRoot(w, {.name = kBolt, .startsInactive = false});
+    auto* root = bolt.object;
     auto* rb = root->AddComponent<eng::Rigidbody2D>();
     rb->SetMass(0.5f);
     rb->SetGravityScale(0);
@@ -116,15 +87,8 @@ eng::GameObject* BuildBolt(eng::World& w) {
     area->DAMAGE = kBoltDamage;
     // Authored to hit team 0's enemies; binding turns it to the owner's.
     area->ContactRed = area->ContactGreen = area->ContactPurple = true;
-
-    auto* tint = root->AddComponent<game::SpriteColTeam>();
-    tint->colTeam = &game::TeamColors();
-    tint->sp = glow;
-
-    auto* effect = root->AddComponent<game::Effect>();
-    effect->GameObjlayer = {root};
-    effect->colAera = {area};
-    effect->colTeam = {tint};
+    bolt.effect->colAera = {area};
+    game::TintByTeam(*bolt.effect, *glow);
 
     root->AddComponent<game::DestroyInTime>()->timeToDesactive = kBoltLife;
     auto* end = root->AddComponent<game::activeWhenDesactivate>();
@@ -134,6 +98,15 @@ eng::GameObject* BuildBolt(eng::World& w) {
 }
 
 }  // namespace
+
+void DrawKitBlaster(eng::World& w, eng::GameObject& parent) {
+    game::AddSpritePart(w, parent,
+                        {"Barrel",
+                         eng::Sprite::RoundedBox({0.3f, 1.2f}, 0.1f).WithOutline(0.035f),
+                         eng::Color::Rgb8(90, 100, 120),
+                         {0, 0.6f, 0},
+                         2});
+}
 
 void RegisterKitBlaster(eng::World& world) {
     world.RegisterTemplate(std::string(kBlaster), BuildBlaster);

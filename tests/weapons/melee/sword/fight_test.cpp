@@ -10,10 +10,10 @@
 #include "fighter/char_hp.h"
 #include "fighter/player_direction.h"
 #include "platform/physics/physics.h"
+#include "support/weapon_fixture.h"
+#include "weapons/framework/weapon_assets.h"
 #include "weapons/melee/sword/sword.h"
 #include "weapons/melee/sword/sword_template.h"
-#include "weapons/framework/weapon_assets.h"
-#include "weapons_fixture.h"
 
 namespace {
 

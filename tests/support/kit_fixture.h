@@ -22,8 +22,7 @@
 #include "platform/physics/physics.h"
 #include "state/game_manager.h"
 #include "state/layers.h"
-#include "support/fighters.h"
-#include "support/scratch_stores.h"
+#include "support/weapon_fixture.h"
 #include "weapons/framework/effect.h"
 #include "weapons/framework/weapon_assets.h"
 
@@ -34,26 +33,8 @@ namespace bp = game::blueprint;
 inline constexpr std::string_view kShot = "KitShot";
 inline constexpr float kShotMass = 0.5f;
 
-// Log lines that contain text.
-inline int LogLinesWith(std::string_view text) {
-    int n = 0;
-    for (const auto& l : eng::Log::Lines())
-        if (l.text.find(text) != std::string::npos) ++n;
-    return n;
-}
-
-struct Fighter {
-    eng::GameObject* root = nullptr;
-    game::PlayerDirection* pd = nullptr;
-    game::CharHP* hp = nullptr;
-
-    eng::GameObject* Part(bp::Part p) const {
-        auto* t = root->transform().Find(bp::kParts[static_cast<std::size_t>(p)].name);
-        return t ? t->gameObject() : nullptr;
-    }
-    eng::Rigidbody2D* Body(bp::Part p) const { return Part(p)->GetComponent<eng::Rigidbody2D>(); }
-    eng::Collider2D* Collider(bp::Part p) const { return Part(p)->GetComponent<eng::Collider2D>(); }
-};
+using weapons_test::Fighter;
+using weapons_test::LogLinesWith;
 
 // The plain projectile: a weightless ball on the ability layer, bound by its Effect.
 inline eng::GameObject* BuildShot(eng::World& w) {
@@ -68,43 +49,18 @@ inline eng::GameObject* BuildShot(eng::World& w) {
     return o;
 }
 
-class KitTest : public ::testing::Test {
+class KitTest : public weapons_test::WeaponsTest {
   protected:
     void SetUp() override {
-        eng::Log::SetQuiet(true);
-        eng::Log::Clear();
-        stores_ = std::make_unique<test_support::ScratchStores>("kit_test");
-        world = std::make_unique<eng::World>();
-        world->AddSystem<eng::PhysicsWorld>();
-        gm = world->CreateObject("GameManager")->AddComponent<game::GameManager>();
-        gm->damageMult = 1;
+        WeaponsTest::SetUp();
         // Health bars on: every hit counts.
         gm->HealthBar = true;
-        world->CreateObject("Main Camera")->AddComponent<eng::AudioSource>();
-        world->CreateObject("SoundEffect")->AddComponent<eng::AudioSource>();
-        world->Frame(0);
-        game::RegisterFighterTemplates(*world);
         world->RegisterTemplate(std::string(kShot), BuildShot);
-        game::BuildTestArena(*world);
-    }
-    void TearDown() override {
-        world.reset();
-        stores_.reset();
     }
 
-    void Weightless() { eng::Physics2D::SetGravity({0, 0}); }
-    void Step(int n = 1) { world->RunFixedFrames(n); }
-
-    // A fighter of slot on team's body layers, standing at `at`.
+    // A fighter of slot on team's body layers, standing at `at`, its health on that team.
     Fighter Spawn(eng::Vec2 at, int slot, int team) {
-        Fighter f;
-        const auto made = test_support::MakeFighter(*world, slot, eng::Vec3(at), 0);
-        f.root = made.root;
-        f.pd = made.pd;
-        for (auto* rb : f.root->GetComponentsInChildren<eng::Rigidbody2D>())
-            rb->gameObject()->SetLayer(game::layers::BodyLayer(team));
-        f.pd->Team = team;
-        f.hp = f.root->GetComponent<game::CharHP>();
+        Fighter f = WeaponsTest::Spawn(at, slot, team);
         f.hp->TeamP = team;
         return f;
     }
@@ -125,12 +81,6 @@ class KitTest : public ::testing::Test {
         rb->SetMass(1);
         return rb;
     }
-
-    std::unique_ptr<eng::World> world;
-    game::GameManager* gm = nullptr;
-
-  private:
-    std::unique_ptr<test_support::ScratchStores> stores_;
 };
 
 }  // namespace kit_test

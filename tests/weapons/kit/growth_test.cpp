@@ -1,10 +1,11 @@
 // Growth of explosions and fields, bounded, and the knockback switch.
+#include "weapons/kit/growth.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "kit_fixture.h"
-#include "weapons/kit/growth.h"
+#include "support/kit_fixture.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ TEST_F(GrowthTest, ExplosionWaitsThenGrowsByOnePerTick) {
         std::vector<float> scales;
     };
     const Case cases[] = {
-        {1, 0, {0, 1, 2, 3}},
-        {3, 0.5f, {1, 1, 0.5f, 1.5f}},  // two waiting ticks leave the scale as authored
+        {1, 0, {0, 1, 2, 3}}, {3, 0.5f, {1, 1, 0.5f, 1.5f}},  // two waiting ticks leave the scale as authored
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.timeToReset);

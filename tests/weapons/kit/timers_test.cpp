@@ -1,8 +1,9 @@
 // Timers that put effect objects away: a life counted in ticks, and a delay after each contact.
+#include "weapons/kit/timers.h"
+
 #include <gtest/gtest.h>
 
-#include "kit_fixture.h"
-#include "weapons/kit/timers.h"
+#include "support/kit_fixture.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ TEST_F(TimerTest, DestroyInTimeCountsTicksFromSwitchOn) {
     const Case cases[] = {
         {30, 0, 30},
         {1, 0, 1},
-        {0, 0, 1},     // nothing left to live: goes on the first tick
-        {30, -10, 40}, // a spawner lengthening one life
+        {0, 0, 1},      // nothing left to live: goes on the first tick
+        {30, -10, 40},  // a spawner lengthening one life
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.timeToDesactive);

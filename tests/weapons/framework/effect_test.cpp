@@ -11,11 +11,11 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/style.h"
+#include "support/weapon_fixture.h"
 #include "weapons/framework/colision_aera.h"
 #include "weapons/framework/collision_weapon.h"
 #include "weapons/framework/team_colour.h"
 #include "weapons/framework/weapon_assets.h"
-#include "weapons_fixture.h"
 
 namespace {
 
