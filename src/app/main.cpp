@@ -75,6 +75,8 @@ nlohmann::json BuildReport(eng::World& world) {
     r["seconds"] = world.clock.time;
     const auto* begin = world.FindObjectOfType<game::GameBegin>(true);
     r["tiles"] = begin ? begin->tilesBuilt : 0;
+    // Live objects, to tell that pooled and spawned objects do not pile up over a long match.
+    r["objects"] = world.ObjectCount();
     r["logLines"] = eng::Log::Count();
     auto errors = nlohmann::json::array();
     for (auto& l : eng::Log::Lines())

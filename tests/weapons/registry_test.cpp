@@ -72,8 +72,9 @@ TEST_P(EveryWeapon, PassesTheFamilyChecks) {
 
 TEST_P(EveryWeapon, ABotMatchIsTheSameTwiceForTheSameSeed) {
     const std::string n = std::to_string(GetParam());
-    const std::string args = "--scene 1 --seed 3 --max-seconds 30 --set map=4 --set HealthBar=1 --set weaponB=" + n +
-                             " --set weaponR=" + n;
+    const std::string args =
+        "--scene 1 --seed 3 --max-seconds 30 --set map=4 --set HealthBar=1 --set weaponB=" + n +
+        " --set weaponR=" + n;
     const std::string save = R"({"type": [3, 3, -1, -1]})";
     const auto a = test_support::RunGame(RA_GAME_BINARY, "registry_a_" + n, "{}", save, args);
     const auto b = test_support::RunGame(RA_GAME_BINARY, "registry_b_" + n, "{}", save, args);
