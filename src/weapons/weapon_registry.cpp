@@ -6,6 +6,7 @@
 #include "platform/core/world.h"
 #include "weapons/framework/impact_burst.h"
 #include "weapons/melee/sword/sword_template.h"
+#include "weapons/ranged/gun/gun_template.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {1, "Sword", 29, M, &kSwordFamily},
     {2, "Hammer", 29, M, nullptr},
     {3, "Grapple", 29, R, nullptr},
-    {4, "Gun", 29, R, nullptr},
+    {4, "Gun", 29, R, &kGunFamily},
     {5, "Scepter", 29, R, nullptr},
     {6, "Flail", 29, M, nullptr},
     {7, "Bow", 29, R, nullptr},

@@ -108,7 +108,10 @@ void FacingFlip::Apply(float aimX) {
         if (!anchors[k]) continue;
         eng::Vec2 a = anchors[k]->anchor();
         a.x = anchorX[k] * s;
-        if (a != anchors[k]->anchor()) anchors[k]->SetAnchor(a);
+        if (a == anchors[k]->anchor()) continue;
+        // The other body keeps holding the same point: the mirrored anchor comes to it.
+        anchors[k]->autoConfigureConnectedAnchor = false;
+        anchors[k]->SetAnchor(a);
     }
     for (std::size_t k = 0; k < moved.size() && k < localX.size(); ++k) {
         if (!moved[k]) continue;

@@ -131,7 +131,8 @@ void EndsByItself(eng::GameObject& projectile, int ticks);
 // each hinge anchor, the local x of each moved part); then, each tick, Apply(aim x): above
 // +threshold the stored values and no flips, below -threshold the negated values and the flips
 // on, in between nothing changes (the last side stays). The gun and bazooka use threshold 0, the
-// sniper 0.05.
+// sniper 0.05. A mirrored hinge keeps its connected anchor: the limb holds the same point, to
+// which the mirrored anchor comes.
 struct FacingFlip {
     float threshold = 0;
     std::vector<eng::HingeJoint2D*> anchors;
