@@ -6,6 +6,7 @@
 #include "platform/core/world.h"
 #include "weapons/framework/impact_burst.h"
 #include "weapons/melee/sword/sword_template.h"
+#include "weapons/ranged/bomb/bomb_template.h"
 #include "weapons/ranged/gun/gun_template.h"
 
 namespace game {
@@ -30,7 +31,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {12, "Dagger", 29, M, nullptr},
     {13, "Guitar", 29, R, nullptr},
     {14, "Katana", 29, M, nullptr},
-    {15, "Bomb", 29, R, nullptr},
+    {15, "Bomb", 29, R, &kBombFamily},
     {16, "Portal Gun", 23, R, nullptr},
     {17, "scythe", 29, M, nullptr},
     {18, "Circular Saw", 20, M, nullptr},
