@@ -1,8 +1,10 @@
 #include "weapons/weapon_registry.h"
 
 #include <array>
+#include <set>
 #include <string>
 
+#include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "weapons/framework/impact_burst.h"
 #include "weapons/melee/sword/sword_template.h"
@@ -98,7 +100,31 @@ WeaponCaption WeaponCaptionOf(int weaponNumber) {
     return e ? WeaponCaption{e->caption, e->captionSize} : kNoCaption;
 }
 
+#ifndef NDEBUG
+namespace {
+// No two families register a template of the same name (the later would replace the earlier).
+void CheckTemplateNamesOnce() {
+    static const bool checked = [] {
+        std::set<std::string> seen;
+        for (const auto& w : kWeapons) {
+            if (!w.family) continue;
+            eng::World scratch;
+            w.family->registerTemplates(scratch);
+            for (const std::string& name : scratch.TemplateNames())
+                if (!seen.insert(name).second)
+                    eng::Log::Error("Weapon template '" + name + "' is registered twice");
+        }
+        return true;
+    }();
+    (void)checked;
+}
+}  // namespace
+#endif
+
 void RegisterWeaponTemplates(eng::World& world) {
+#ifndef NDEBUG
+    CheckTemplateNamesOnce();
+#endif
     world.RegisterTemplate(std::string(kImpactBurstTemplate), BuildImpactBurst);
     for (const auto& w : kWeapons)
         if (w.family) w.family->registerTemplates(world);
