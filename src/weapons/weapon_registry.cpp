@@ -8,6 +8,8 @@
 #include "platform/core/world.h"
 #include "weapons/framework/impact_burst.h"
 #include "weapons/melee/sword/sword_template.h"
+#include "weapons/ranged/bomb/bomb_template.h"
+#include "weapons/ranged/gun/gun_template.h"
 
 namespace game {
 
@@ -20,7 +22,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {1, "Sword", 29, M, &kSwordFamily},
     {2, "Hammer", 29, M, nullptr},
     {3, "Grapple", 29, R, nullptr},
-    {4, "Gun", 29, R, nullptr},
+    {4, "Gun", 29, R, &kGunFamily},
     {5, "Scepter", 29, R, nullptr},
     {6, "Flail", 29, M, nullptr},
     {7, "Bow", 29, R, nullptr},
@@ -31,7 +33,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {12, "Dagger", 29, M, nullptr},
     {13, "Guitar", 29, R, nullptr},
     {14, "Katana", 29, M, nullptr},
-    {15, "Bomb", 29, R, nullptr},
+    {15, "Bomb", 29, R, &kBombFamily},
     {16, "Portal Gun", 23, R, nullptr},
     {17, "scythe", 29, M, nullptr},
     {18, "Circular Saw", 20, M, nullptr},

@@ -33,7 +33,9 @@ struct Duel {
 
 // One line per weapon.
 const Duel kDuels[] = {
-    {1},  // sword
+    {1},         // sword
+    {4, true},   // gun
+    {15, true},  // bomb
 };
 
 int Seeds() {
