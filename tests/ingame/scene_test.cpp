@@ -112,6 +112,34 @@ TEST_F(ArenaScene, TheCameraFramesBothFightersOfATwoHumanDuel) {
     Shoot("ingame_duel.png");
 }
 
+// With gravity off nothing brings a fighter down again: one flung out of the view is pulled back
+// toward its middle.
+TEST_F(ArenaScene, InZeroGravityAFighterFlungOutOfTheViewIsPulledBackIntoIt) {
+    Start(1280, 720, true);
+    gm->Gravity = false;
+    ASSERT_TRUE(world->LoadSceneImmediate(1));
+    world->RunFixedFrames(60);
+    auto* follow = world->FindObjectOfType<game::cameraDualJoystick>();
+    const auto* referee = world->FindObjectOfType<game::StickmanManag>();
+    ASSERT_TRUE(follow && referee && referee->targets.size() == 2u);
+    const game::PlayerDirection* flung = referee->targets[1];
+    auto seen = [&] { return follow->cam->WorldView().Contains(flung->AvanceCorps->position()); };
+    ASSERT_TRUE(seen());
+    // Far above the arena, at rest.
+    for (auto* rb : flung->transform().root()->gameObject()->GetComponentsInChildren<eng::Rigidbody2D>()) {
+        rb->SetPosition(rb->position() + eng::Vec2{0, 80});
+        rb->SetVelocity({});
+    }
+    world->RunFixedFrames(5);
+    ASSERT_FALSE(seen());
+    int frames = 0;
+    while (!seen() && frames < 5 * 50) {
+        world->RunFixedFrames(1);
+        ++frames;
+    }
+    EXPECT_TRUE(seen()) << "still out of view after 5 s, at height " << flung->AvanceCorps->position().y;
+}
+
 TEST_F(ArenaScene, ThePausePanelStandsOverThePausedArenaOnEveryWindowShape) {
     struct Case {
         int width, height;
