@@ -158,8 +158,9 @@ TEST_F(InMatchMenu, ReplayAndRateReloadTheArena48FramesLaterHomeLoadsTheMenu) {
     };
     const Case cases[] = {
         {"replay", [](inGameManag* m) { m->Replay(); }, 48, kArena, "ReplayButton", -1, false},
-        {"rate later", [](inGameManag* m) { m->Rate(0); }, 48, kArena, "RateButton", 1, false},
-        {"rate now", [](inGameManag* m) { m->Rate(1); }, 48, kArena, "RateButton", 1, true},
+        // The rating offer's buttons reach Rate by name, with their answer.
+        {"rate later", [](inGameManag* m) { m->CallMethod("Rate0"); }, 48, kArena, "RateButton", 1, false},
+        {"rate now", [](inGameManag* m) { m->CallMethod("Rate1"); }, 48, kArena, "RateButton", 1, true},
         {"home", [](inGameManag* m) { m->HomeG(); }, 1, 0, nullptr, -1, false},
     };
     for (const Case& c : cases) {

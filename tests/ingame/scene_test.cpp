@@ -79,6 +79,20 @@ class ArenaScene : public ::testing::Test {
         const char* d = std::getenv("RA_INGAME_SHOTS");
         return d ? fs::path(d) : fs::temp_directory_path();
     }
+    // A finger down on a screen point in one frame and up in the next.
+    void TapAt(eng::Vec2 at) {
+        eng::Input::BeginFrame();
+        eng::Input::FingerDown(1, at);
+        world->RunFixedFrames(1);
+        eng::Input::BeginFrame();
+        eng::Input::FingerUp(1, at);
+        world->RunFixedFrames(1);
+        eng::Input::BeginFrame();
+    }
+    static eng::Vec2 CentreOf(eng::GameObject* o) {
+        auto* rt = o->GetComponent<eng::RectTransform>();
+        return rt->LocalToScreen(rt->rect().center());
+    }
     void Shoot(const std::string& name) {
         const fs::path file = ShotDir() / name;
         render->RequestScreenshotNow(file);
@@ -161,14 +175,7 @@ TEST_F(ArenaScene, ThePausePanelStandsOverThePausedArenaOnEveryWindowShape) {
         EXPECT_LE(corner.y, static_cast<float>(c.height));
         EXPECT_GT(corner.y, static_cast<float>(c.height) * 0.8f);
         // The player taps it.
-        const eng::Vec2 at = button->GetComponent<eng::RectTransform>()->LocalToScreen({0, 0});
-        eng::Input::BeginFrame();
-        eng::Input::FingerDown(1, at);
-        world->RunFixedFrames(1);
-        eng::Input::BeginFrame();
-        eng::Input::FingerUp(1, at);
-        world->RunFixedFrames(1);
-        eng::Input::BeginFrame();
+        TapAt(CentreOf(button->gameObject()));
         world->RunFixedFrames(40);
         EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0);
         for (auto* s : world->FindObjectsOfType<eng::AudioSource>(true)) EXPECT_TRUE(s->mute());
@@ -220,20 +227,56 @@ TEST_F(ArenaScene, APlayerOnTheKeysFightsTheBotToTheEndAndReplays) {
     ASSERT_NE(replay, nullptr);
     ASSERT_TRUE(replay->activeInHierarchy());
     Shoot("ingame_rewards.png");
-    auto* rt = replay->GetComponent<eng::RectTransform>();
-    const eng::Vec2 at = rt->LocalToScreen(rt->rect().center());
-    Input::BeginFrame();
-    Input::FingerDown(1, at);
-    world->RunFixedFrames(1);
-    Input::BeginFrame();
-    Input::FingerUp(1, at);
-    world->RunFixedFrames(1);
-    Input::BeginFrame();
+    TapAt(CentreOf(replay));
     world->RunFixedFrames(60);
     auto* again = world->FindObjectOfType<game::StickmanManag>();
     ASSERT_NE(again, nullptr);
     EXPECT_FALSE(again->matchEnded);
     EXPECT_EQ(again->targets.size(), 2u);
+}
+
+// Later in a player's life the match ends with the rating offer instead of the replay: rating
+// opens the game's store page, declining does not; either answer is recorded, the offer goes and
+// the arena starts again 48 frames later, behind the transition.
+TEST_F(ArenaScene, TheRatingOfferRatesOrDeclinesThenTheArenaStartsAgain) {
+    struct Case {
+        const char* button;
+        bool opensStore;
+    };
+    for (const Case& c : {Case{"Rate", true}, Case{"NotNow", false}}) {
+        SCOPED_TRACE(c.button);
+        eng::Preferences::SetInt("hasRated", 0);
+        std::vector<std::string> opened;
+        eng::App::SetUrlOpener([&](std::string_view url) {
+            opened.emplace_back(url);
+            return true;
+        });
+        Start(1280, 720);
+        gm->nombreParty = 12;
+        world->RunFixedFrames(60);
+        auto* referee = world->FindObjectOfType<game::StickmanManag>();
+        ASSERT_NE(referee, nullptr);
+        referee->nextgame();
+        world->RunFixedFrames(1);
+        eng::GameObject* offer = referee->RateButton.get();
+        ASSERT_TRUE(offer && offer->activeInHierarchy());
+        EXPECT_FALSE(referee->ReplayButton->activeSelf());
+        const auto loads = world->sceneLoadCount();
+        TapAt(CentreOf(offer->transform().Find(c.button)->gameObject()));
+        world->RunFixedFrames(1);  // the button's call
+        EXPECT_FALSE(offer->activeSelf());
+        EXPECT_TRUE(world->Find("TransitionCanvas/Transition")->activeSelf());
+        EXPECT_EQ(eng::Preferences::GetInt("hasRated", 0), 1);
+        EXPECT_EQ(opened.size(), c.opensStore ? 1u : 0u);
+        int frames = 1;  // the frame of the call
+        while (world->sceneLoadCount() == loads && frames < 200) {
+            world->RunFixedFrames(1);
+            ++frames;
+        }
+        EXPECT_EQ(frames, 48);
+        eng::App::SetUrlOpener(nullptr);
+        world.reset();
+    }
 }
 
 }  // namespace
