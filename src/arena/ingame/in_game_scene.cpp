@@ -71,11 +71,7 @@ void AddNote(std::vector<float>& out, const Note& n) {
 eng::ClipPtr Render(const char* name, std::initializer_list<Note> notes) {
     std::vector<float> samples;
     for (const Note& n : notes) AddNote(samples, n);
-    float peak = 0;
-    for (float s : samples) peak = std::max(peak, std::fabs(s));
-    // Headroom under full scale, whatever the notes add up to.
-    if (peak > 0.85f)
-        for (float& s : samples) s *= 0.85f / peak;
+    eng::NormalizePeak(samples);
     return std::make_shared<eng::AudioClip>(name, std::move(samples));
 }
 
