@@ -217,6 +217,35 @@ TEST_F(MenuTest, TheConsentAnswersStoreTheChoiceAndStartTheAds) {
     EXPECT_EQ(FakeAds::started, 3);
 }
 
+// Tapped on the panel, either answer does its work and nothing else: no warning in the log, the
+// panel gone, the answer stored, the ads started; the panel opens again whole from the options.
+TEST_F(MenuTest, TappingEitherConsentAnswerLeavesThePanelCleanly) {
+    struct Case {
+        const char* button;
+        int persoAd;
+    };
+    for (const Case& c : {Case{"Refuse", 0}, Case{"Accept", 1}}) {
+        SCOPED_TRACE(c.button);
+        TearDown();
+        SetUp();
+        eng::App::SetSystemLanguage("French");
+        Start();
+        ASSERT_TRUE(Shown("Gdp"));
+        Run(0.7);  // the panel has grown in
+        eng::Log::Clear();
+        Tap((std::string("PanelCanvas/Gdp/gdprMenu/") + c.button).c_str(), 1.0);
+        for (const auto& line : eng::Log::Lines()) EXPECT_EQ(line.level, eng::LogLevel::Info) << line.text;
+        EXPECT_FALSE(Shown("Gdp"));
+        EXPECT_EQ(eng::Preferences::GetInt("PersoAd", -1), c.persoAd);
+        EXPECT_EQ(FakeAds::started, 1);
+        Obj("PanelCanvas/OptionPannel/Privacy")->GetComponent<eng::Button>()->Click();
+        Run(0.7);
+        EXPECT_TRUE(Shown("PanelCanvas/Gdp/gdprMenu"));
+        EXPECT_FLOAT_EQ(Obj("PanelCanvas/Gdp/gdprMenu")->transform().localScale().x, 1);
+        EXPECT_FALSE(Shown("PanelCanvas/Gdp/gdprMenu/Security")) << "the panel takes taps again";
+    }
+}
+
 TEST(MenuParts, APulsingButtonBreathesAroundItsScale) {
     eng::World w;
     auto* o = w.CreateObject("New");
