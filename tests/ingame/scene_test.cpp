@@ -15,6 +15,7 @@
 #include "arena/ingame/in_game_scene.h"
 #include "fighter/camera_dual_joystick.h"
 #include "fighter/char_hp.h"
+#include "fighter/fighter_template.h"
 #include "fighter/player_direction.h"
 #include "fighter/stickman_manag.h"
 #include "platform/app/app.h"
@@ -59,14 +60,17 @@ class ArenaScene : public ::testing::Test {
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
-    // A duel on a built-in arena, drawn at width x height: a human against a level-1 bot, or two
-    // humans.
-    void Start(int width, int height, bool twoHumans = false) {
+    // A duel on a built-in arena, drawn at width x height (or only laid out, for the tests that
+    // measure rather than look): a human against a level-1 bot, or two humans.
+    void Start(int width, int height, bool twoHumans = false, bool draw = true) {
         world = std::make_unique<eng::World>();
         world->AddSystem<eng::PhysicsWorld>();
         world->AddSystem<eng::UiSystem>();
         world->AddSystem<eng::AudioSystem>(std::make_unique<eng::NullMixer>());
-        render = world->AddSystem<eng::RenderSystem>(eng::SdlRenderDevice::CreateOffscreen(width, height));
+        if (draw)
+            render = world->AddSystem<eng::RenderSystem>(eng::SdlRenderDevice::CreateOffscreen(width, height));
+        else
+            render = world->AddSystem<eng::RenderSystem>(std::make_unique<eng::NullRenderDevice>(width, height));
         gm = world->CreateObject("GameManager")->AddComponent<game::GameManager>();
         world->Frame(0);
         gm->Mode = twoHumans ? 2 : 1;
@@ -129,7 +133,7 @@ TEST_F(ArenaScene, TheCameraFramesBothFightersOfATwoHumanDuel) {
 // With gravity off nothing brings a fighter down again: one flung out of the view is pulled back
 // toward its middle.
 TEST_F(ArenaScene, InZeroGravityAFighterFlungOutOfTheViewIsPulledBackIntoIt) {
-    Start(1280, 720, true);
+    Start(1280, 720, true, false);
     gm->Gravity = false;
     ASSERT_TRUE(world->LoadSceneImmediate(1));
     world->RunFixedFrames(60);
@@ -251,7 +255,7 @@ TEST_F(ArenaScene, TheRatingOfferRatesOrDeclinesThenTheArenaStartsAgain) {
             opened.emplace_back(url);
             return true;
         });
-        Start(1280, 720);
+        Start(1280, 720, false, false);
         gm->nombreParty = 12;
         world->RunFixedFrames(60);
         auto* referee = world->FindObjectOfType<game::StickmanManag>();
@@ -275,6 +279,59 @@ TEST_F(ArenaScene, TheRatingOfferRatesOrDeclinesThenTheArenaStartsAgain) {
         }
         EXPECT_EQ(frames, 48);
         eng::App::SetUrlOpener(nullptr);
+        world.reset();
+    }
+}
+
+// The end of a survival run on every window shape: the score panel of the interface layer stands
+// whole on screen above the two end buttons (world objects under the camera, where a touch finds
+// them), clear of the best-score line, and the sticks are gone from over the buttons.
+TEST_F(ArenaScene, TheSurvivalEndPanelStandsClearOfItsButtonsOnEveryWindowShape) {
+    struct Case {
+        int width, height;
+    };
+    for (const Case& c : {Case{1024, 768}, Case{1280, 720}, Case{2400, 1080}, Case{800, 600}}) {
+        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        SCOPED_TRACE(size);
+        Start(c.width, c.height, false, false);
+        gm->Mode = 5;
+        gm->Survival = true;
+        gm->TypePl = {0, -1, -1, -1};
+        ASSERT_TRUE(world->LoadSceneImmediate(1));
+        world->RunFixedFrames(30);
+        auto* human = world->Find(game::FighterTemplateName(0));
+        ASSERT_NE(human, nullptr);
+        human->GetComponent<game::CharHP>()->ApplyDamage(20);
+        world->RunFixedFrames(2);
+
+        const eng::Rect2 screen{{0, 0}, {static_cast<float>(c.width), static_cast<float>(c.height)}};
+        auto inside = [&](const eng::Rect2& r) {
+            return r.min.x >= screen.min.x && r.min.y >= screen.min.y && r.max.x <= screen.max.x &&
+                   r.max.y <= screen.max.y;
+        };
+        auto onScreen = [](eng::GameObject* o) {
+            auto* rt = o->GetComponent<eng::RectTransform>();
+            return eng::Rect2{rt->LocalToScreen(rt->rect().min), rt->LocalToScreen(rt->rect().max)};
+        };
+        eng::GameObject* panel = world->Find("End Panel");
+        ASSERT_TRUE(panel && panel->activeInHierarchy());
+        const eng::Rect2 panelRect = onScreen(panel);
+        EXPECT_TRUE(inside(panelRect));
+        EXPECT_FALSE(panelRect.Overlaps(onScreen(world->Find("Best Score Line"))));
+        const eng::Camera* cam = eng::Camera::main();
+        for (const char* name : {"Replay Survival", "Watch Video"}) {
+            eng::GameObject* button = world->Find(name);
+            ASSERT_TRUE(button && button->activeInHierarchy()) << name;
+            const eng::Vec2 half = button->GetComponent<eng::BoxCollider2D>()->size() * 0.5f;
+            const eng::Vec3 at = button->transform().position();
+            const eng::Vec3 low = cam->WorldToScreenPoint(at - eng::Vec3(half.x, half.y, 0));
+            const eng::Vec3 high = cam->WorldToScreenPoint(at + eng::Vec3(half.x, half.y, 0));
+            const eng::Rect2 r{{low.x, low.y}, {high.x, high.y}};
+            EXPECT_TRUE(inside(r)) << name;
+            EXPECT_FALSE(r.Overlaps(panelRect)) << name;
+        }
+        const auto* referee = world->FindObjectOfType<game::StickmanManag>(true);
+        for (const auto& stick : referee->Joystick) EXPECT_FALSE(stick->activeSelf());
         world.reset();
     }
 }
