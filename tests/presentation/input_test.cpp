@@ -184,6 +184,11 @@ TEST_F(InputTest, KeysDownHeldUp) {
     FrameOf({k});
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::W));
     EXPECT_FALSE(Input::GetKey(KeyCode::W));
+    // A phone's back key is Escape.
+    k.type = SDL_KEYDOWN;
+    k.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    FrameOf({k});
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
 }
 
 // A world with the two sticks on a canvas, 1280x720.

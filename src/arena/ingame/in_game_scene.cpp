@@ -15,6 +15,7 @@
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/style.h"
+#include "platform/ui/back_key.h"
 #include "platform/ui/ui_factory.h"
 
 namespace game {
@@ -232,6 +233,11 @@ InGameObjects SetUpInGame(eng::World& w) {
     SetUpSound(w, out, out.menu);
     out.menu->Pause = BuildPauseButton(out.canvas, out.menu);
     BuildPausePanels(out.canvas, out.menu);
+    // Escape (or a phone's back key): CONTINUE on the pause panel, else the pause button.
+    auto* key = out.canvas->AddComponent<eng::BackKey>();
+    key->Add(out.menu->PausePanel.get(),
+             out.menu->PausePanel->transform().Find("Continue")->gameObject()->GetComponent<eng::Button>());
+    key->Add(out.menu->Pause.get(), out.menu->Pause->GetComponent<eng::Button>());
     out.menu->transition = BuildTransition(w);
     return out;
 }

@@ -8,6 +8,7 @@
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/style.h"
+#include "platform/ui/back_key.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_factory.h"
 #include "state/game_manager.h"
@@ -237,6 +238,30 @@ void BuildTransitions(MenuBuild& b) {
     m->TransitionScene = cover;
 }
 
+// Escape (or a phone's back key) presses the way back of the screen shown, the topmost first:
+// none on the consent question, STAY on the quit dialog, BACK on a link popup, DONE on the audio
+// panel, CLOSE on the options, BACK on the rules, HOME on the mode screen, and on the main page the
+// options' EXIT, which asks whether to leave the game.
+void BuildBackKey(MenuBuild& b) {
+    MenuManager* m = b.menu;
+    auto* key = m->gameObject()->AddComponent<eng::BackKey>();
+    auto button = [](eng::GameObject* o, const char* path) -> eng::Button* {
+        eng::Transform* t = o ? o->transform().Find(path) : nullptr;
+        return t ? t->gameObject()->GetComponent<eng::Button>() : nullptr;
+    };
+    auto own = [](const MenuManager::ObjectRef& o) { return o ? o->GetComponent<eng::Button>() : nullptr; };
+    key->Add(m->gdprAff.get(), nullptr);
+    key->Add(m->QuitWindow.get(), button(m->QuitWindow.get(), "QuitPanel/No"));
+    for (const MenuManager::ObjectRef* popup : {&m->youtubePopup, &m->instaPopup, &m->tweeterPopup})
+        key->Add(popup->get(), button(popup->get(), "Back"));
+    key->Add(m->ParamMusic.get(), button(m->ParamMusic.get(), "Done"));
+    key->Add(m->OptionPannel.get(), m->optionButton.empty() ? nullptr : own(m->optionButton[0]));
+    key->Add(m->ParamPanel.get(), own(m->ReturnPar));
+    key->Add(m->home.get(), own(m->home));
+    key->Add(m->MainPage.empty() ? nullptr : m->MainPage.front().get(),
+             button(m->OptionPannel.get(), "Exit"));
+}
+
 MenuManager* BuildMenuScene(eng::World& w) {
     // The persistent game state; a later copy destroys itself and the first one stays.
     w.CreateObject("GameManager")->AddComponent<GameManager>();
@@ -277,6 +302,7 @@ MenuManager* BuildMenuScene(eng::World& w) {
 #endif
     BuildConsentPanel(b);
     BuildTransitions(b);
+    BuildBackKey(b);
 #if RA_HAS_ADS
     BuildAdManager(w);
 #endif
