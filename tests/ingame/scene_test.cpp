@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,7 @@
 #include "platform/ui/ui_system.h"
 #include "platform/ui/widgets.h"
 #include "state/game_manager.h"
+#include "support/layout_check.h"
 
 namespace {
 
@@ -68,9 +70,11 @@ class ArenaScene : public ::testing::Test {
         world->AddSystem<eng::UiSystem>();
         world->AddSystem<eng::AudioSystem>(std::make_unique<eng::NullMixer>());
         if (draw)
-            render = world->AddSystem<eng::RenderSystem>(eng::SdlRenderDevice::CreateOffscreen(width, height));
+            render =
+                world->AddSystem<eng::RenderSystem>(eng::SdlRenderDevice::CreateOffscreen(width, height));
         else
-            render = world->AddSystem<eng::RenderSystem>(std::make_unique<eng::NullRenderDevice>(width, height));
+            render =
+                world->AddSystem<eng::RenderSystem>(std::make_unique<eng::NullRenderDevice>(width, height));
         gm = world->CreateObject("GameManager")->AddComponent<game::GameManager>();
         world->Frame(0);
         gm->Mode = twoHumans ? 2 : 1;
@@ -332,7 +336,53 @@ TEST_F(ArenaScene, TheSurvivalEndPanelStandsClearOfItsButtonsOnEveryWindowShape)
         }
         const auto* referee = world->FindObjectOfType<game::StickmanManag>(true);
         for (const auto& stick : referee->Joystick) EXPECT_FALSE(stick->activeSelf());
+        for (const std::string& fault : test_support::LayoutCheck::Faults(*world)) ADD_FAILURE() << fault;
         world.reset();
+    }
+}
+
+// The match's interface on every window shape the game opens in: playing (the pause button and
+// the sticks), paused, and the end with the rewards panel and a level up, with the replay button
+// or the rating offer. Nothing shown leaves the screen, overlaps, or hides a text.
+TEST_F(ArenaScene, TheMatchScreensFitEveryWindowShape) {
+    struct Screen {
+        const char* name;
+        std::function<void(game::StickmanManag&, game::inGameManag&)> open;
+    };
+    auto end = [&](game::StickmanManag& referee) {
+        gm->exp = 40;  // the match's experience takes the player to a new level
+        referee.expToWin = 20;
+        referee.nextgame();
+        referee.EndGameCalculation();
+    };
+    const Screen screens[] = {
+        {"playing", [](game::StickmanManag&, game::inGameManag&) {}},
+        {"paused", [](game::StickmanManag&, game::inGameManag& menu) { menu.PauseG(); }},
+        {"the end, replay", [&](game::StickmanManag& referee, game::inGameManag&) { end(referee); }},
+        {"the end, rating offer",
+         [&](game::StickmanManag& referee, game::inGameManag&) {
+             eng::Preferences::SetInt("hasRated", 0);
+             gm->nombreParty = 12;
+             end(referee);
+         }},
+    };
+    struct Size {
+        int width, height;
+    };
+    for (const Size& size : {Size{1024, 768}, Size{1280, 720}, Size{2400, 1080}, Size{800, 600}}) {
+        for (const Screen& s : screens) {
+            SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + ", " + s.name);
+            Start(size.width, size.height, false, false);
+            world->RunFixedFrames(30);
+            auto* referee = world->FindObjectOfType<game::StickmanManag>();
+            auto* menu = world->FindObjectOfType<game::inGameManag>();
+            ASSERT_TRUE(referee && menu);
+            s.open(*referee, *menu);
+            world->RunFixedFrames(200);
+            for (const std::string& fault : test_support::LayoutCheck::Faults(*world)) ADD_FAILURE() << fault;
+            world.reset();
+            eng::Time::SetTimeScale(1);
+        }
     }
 }
 

@@ -19,8 +19,8 @@ class StickmanManag;
 class weaponChoose;
 class AfterGameUpgrade;
 
-// Where the end-of-match interface sits, in reference pixels of the 1280x720 canvas (matched by
-// height, so the same layout reads on a wide phone and on a desktop window): the rewards panel
+// Where the end-of-match interface sits, in reference pixels of the 1280x720 canvas (which always
+// fits the screen, so the same layout reads on a wide phone and on a desktop window): the rewards panel
 // hangs from the top centre, the level-up banner below it, the replay or rate button over the
 // bottom centre, between the two sticks' corners (the rating offer's two buttons side by side).
 namespace rewards_layout {
