@@ -126,7 +126,7 @@ void BuildEndScreen(eng::World& w, eng::GameObject* root, SurvivorMapGeneration*
     eng::GameObject* canvas = eng::ui::CreateCanvas(w, "SurvivalCanvas", kSurvivalCanvasOrder);
     canvas->transform().SetParent(&root->transform(), false);
     gen->highScore =
-        ScreenText(canvas, "Best Score Line", eng::style::kSmallSize, {0, -34}, eng::style::kTextDim);
+        ScreenText(canvas, "Best Score Line", eng::style::kBodySize, {0, -36}, eng::style::kTextDim);
     gen->highScore->GetComponent<eng::RectTransform>()->SetAnchor({0.5f, 1});
     auto* panel = eng::ui::CreatePanel(canvas, "End Panel", kEndPanelSize);
     auto* rt = panel->GetComponent<eng::RectTransform>();
