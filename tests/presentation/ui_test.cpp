@@ -97,6 +97,25 @@ TEST_F(Widgets, ButtonCallsItsMethodByNameAfterTheDelay) {
          },
          1},
         {"tapped again", [&] { Tap(c); }, 2},
+        // A quick click or a touchpad tap: down and up arrive between the same two frames.
+        {"a finger down and up within one frame",
+         [&] {
+             Step([&] {
+                 Input::FingerDown(1, c);
+                 Input::FingerUp(1, c);
+             });
+             Step();
+         },
+         3},
+        {"a mouse click within one frame",
+         [&] {
+             Step([&] {
+                 Input::MouseButton(0, true, c);
+                 Input::MouseButton(0, false, c);
+             });
+             Step();
+         },
+         4},
     };
     for (auto& k : cases) {
         k.gesture();

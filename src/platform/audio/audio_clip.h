@@ -3,6 +3,8 @@
 // creation.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +30,18 @@ class AudioClip {
 };
 
 using ClipPtr = std::shared_ptr<const AudioClip>;
+
+// The loudest sample of every synthesised clip: -1 dB of full scale. At volume 1 a clip then plays
+// as loud as it can without clipping, and a source's volume is the loudness the sliders say.
+inline constexpr float kClipPeak = 0.8912509f;
+
+// Scales samples so that the loudest one is kClipPeak (silence stays silent).
+inline void NormalizePeak(std::vector<float>& samples) {
+    float peak = 0;
+    for (float v : samples) peak = std::max(peak, std::fabs(v));
+    if (peak > 0)
+        for (float& v : samples) v *= kClipPeak / peak;
+}
 
 // The game's sounds, synthesised once on first use and kept for the whole run:
 // "hit", "clash", "whoosh", "explosion", "jump", "click", "bip", "coin", "wrong", "success",

@@ -31,18 +31,15 @@ float T(std::size_t i) {
     return static_cast<float>(i) / kRate;
 }
 
-// Fades both ends over a few milliseconds and scales the peak to `peak`.
-void Finish(std::vector<float>& s, float peak, float fadeSeconds = 0.004f) {
+// Fades both ends over a few milliseconds and brings the peak to the clips' common level.
+void Finish(std::vector<float>& s, float fadeSeconds = 0.004f) {
     std::size_t fade = std::min(s.size() / 2, static_cast<std::size_t>(fadeSeconds * kRate));
     for (std::size_t i = 0; i < fade; ++i) {
         float g = static_cast<float>(i) / static_cast<float>(fade);
         s[i] *= g;
         s[s.size() - 1 - i] *= g;
     }
-    float m = 0;
-    for (float v : s) m = std::max(m, std::fabs(v));
-    if (m > 0)
-        for (float& v : s) v *= peak / m;
+    NormalizePeak(s);
 }
 
 std::vector<float> Hit() {
@@ -55,7 +52,7 @@ std::vector<float> Hit() {
         lp += 0.25f * (n.Next() - lp);
         s[i] = std::sin(phase) * std::exp(-t * 16) + 0.6f * lp * std::exp(-t * 60);
     }
-    Finish(s, 0.9f);
+    Finish(s);
     return s;
 }
 
@@ -70,7 +67,7 @@ std::vector<float> Clash() {
                  (1.0f + 0.4f * static_cast<float>(k));
         s[i] = v + 0.5f * n.Next() * std::exp(-t * 90);
     }
-    Finish(s, 0.7f);
+    Finish(s);
     return s;
 }
 
@@ -85,7 +82,7 @@ std::vector<float> Whoosh() {
         lp2 += cutoff * (lp - lp2);
         s[i] = (lp - lp2) * std::sin(kPi * t) * std::sin(kPi * t);
     }
-    Finish(s, 0.6f);
+    Finish(s);
     return s;
 }
 
@@ -100,7 +97,7 @@ std::vector<float> Explosion() {
         float body = std::sin(kTau * (48.0f + 30.0f * std::exp(-t * 8)) * t) * std::exp(-t * 4);
         s[i] = (lp * 2.2f + body) * std::exp(-t * 3.2f) * std::min(1.0f, t * 400);
     }
-    Finish(s, 0.95f, 0.01f);
+    Finish(s, 0.01f);
     return s;
 }
 
@@ -113,12 +110,11 @@ std::vector<float> Jump() {
         float sq = std::tanh(3.0f * std::sin(phase));
         s[i] = sq * std::exp(-t * 9);
     }
-    Finish(s, 0.45f);
+    Finish(s);
     return s;
 }
 
-std::vector<float> Tone(const std::vector<std::pair<float, float>>& notes, float noteSeconds, float decay,
-                        float peak) {
+std::vector<float> Tone(const std::vector<std::pair<float, float>>& notes, float noteSeconds, float decay) {
     auto s = Buffer(noteSeconds * static_cast<float>(notes.size()) + 0.15f);
     for (std::size_t k = 0; k < notes.size(); ++k) {
         auto start = static_cast<std::size_t>(static_cast<float>(k) * noteSeconds * kRate);
@@ -129,7 +125,7 @@ std::vector<float> Tone(const std::vector<std::pair<float, float>>& notes, float
                     std::exp(-t * decay);
         }
     }
-    Finish(s, peak);
+    Finish(s);
     return s;
 }
 
@@ -179,7 +175,7 @@ std::vector<float> Music(float bpm, int root, const int (&chords)[4], bool minor
                     Midi(chordRoot + triad[(q * 2 + e) % 4]), 0.16f, 6, false);
         }
     }
-    Finish(s, 0.55f, 0.003f);
+    Finish(s, 0.003f);
     return s;
 }
 
@@ -193,23 +189,23 @@ const std::map<std::string, Maker>& Makers() {
         {"jump", Jump},
         {"click",
          [] {
-             return Tone({{1800, 1}}, 0.02f, 160, 0.5f);
+             return Tone({{1800, 1}}, 0.02f, 160);
          }},
         {"bip",
          [] {
-             return Tone({{880, 1}}, 0.1f, 25, 0.5f);
+             return Tone({{880, 1}}, 0.1f, 25);
          }},
         {"coin",
          [] {
-             return Tone({{988, 1}, {1319, 1}}, 0.08f, 14, 0.5f);
+             return Tone({{988, 1}, {1319, 1}}, 0.08f, 14);
          }},
         {"wrong",
          [] {
-             return Tone({{220, 1}, {185, 1}}, 0.14f, 9, 0.5f);
+             return Tone({{220, 1}, {185, 1}}, 0.14f, 9);
          }},
         {"success",
          [] {
-             return Tone({{523, 1}, {659, 1}, {784, 1}, {1047, 1}}, 0.09f, 8, 0.5f);
+             return Tone({{523, 1}, {659, 1}, {784, 1}, {1047, 1}}, 0.09f, 8);
          }},
         {"music_menu",
          [] {

@@ -13,6 +13,11 @@ constexpr std::int64_t kMouseFinger = -0x7fffffffffffffffll;
 struct Slot {
     std::int64_t source;
     Touch touch;
+    // A finger that went down and came up (or was cancelled) within one frame stays Began for
+    // that frame and leaves in the next one, so that both phases are seen.
+    bool leavePending = false;
+    TouchPhase leavePhase = TouchPhase::Ended;
+    Vec2 leavePosition;
 };
 
 struct Pad {
@@ -39,7 +44,8 @@ InputState& S() {
 
 Slot* Find(std::int64_t source) {
     for (auto& s : S().slots)
-        if (s.source == source && s.touch.phase != TouchPhase::Ended && s.touch.phase != TouchPhase::Canceled)
+        if (s.source == source && !s.leavePending && s.touch.phase != TouchPhase::Ended &&
+            s.touch.phase != TouchPhase::Canceled)
             return &s;
     return nullptr;
 }
@@ -134,8 +140,15 @@ void Input::BeginFrame() {
         return sl.touch.phase == TouchPhase::Ended || sl.touch.phase == TouchPhase::Canceled;
     });
     for (auto& sl : s.slots) {
-        sl.touch.phase = TouchPhase::Stationary;
         sl.touch.deltaPosition = {};
+        if (sl.leavePending) {
+            sl.leavePending = false;
+            sl.touch.phase = sl.leavePhase;
+            sl.touch.deltaPosition = sl.leavePosition - sl.touch.position;
+            sl.touch.position = sl.leavePosition;
+        } else {
+            sl.touch.phase = TouchPhase::Stationary;
+        }
     }
     s.dirty = true;
     s.mouseDown.reset();
@@ -157,7 +170,10 @@ void Input::FingerDown(std::int64_t finger, Vec2 position) {
     t.position = position;
     t.phase = TouchPhase::Began;
     t.fromMouse = finger == kMouseFinger;
-    S().slots.push_back({finger, t});
+    Slot slot;
+    slot.source = finger;
+    slot.touch = t;
+    S().slots.push_back(slot);
     S().dirty = true;
 }
 
@@ -172,9 +188,20 @@ void Input::FingerMove(std::int64_t finger, Vec2 position) {
     S().dirty = true;
 }
 
+namespace {
+// The touch leaves in the next frame when it began in this one.
+bool DeferLeave(Slot& s, TouchPhase phase, Vec2 position) {
+    if (s.touch.phase != TouchPhase::Began) return false;
+    s.leavePending = true;
+    s.leavePhase = phase;
+    s.leavePosition = position;
+    return true;
+}
+}  // namespace
+
 void Input::FingerUp(std::int64_t finger, Vec2 position) {
     Slot* s = Find(finger);
-    if (!s) return;
+    if (!s || DeferLeave(*s, TouchPhase::Ended, position)) return;
     s->touch.deltaPosition += position - s->touch.position;
     s->touch.position = position;
     s->touch.phase = TouchPhase::Ended;
@@ -183,7 +210,7 @@ void Input::FingerUp(std::int64_t finger, Vec2 position) {
 
 void Input::FingerCancel(std::int64_t finger) {
     Slot* s = Find(finger);
-    if (!s) return;
+    if (!s || DeferLeave(*s, TouchPhase::Canceled, s->touch.position)) return;
     s->touch.phase = TouchPhase::Canceled;
     S().dirty = true;
 }

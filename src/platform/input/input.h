@@ -8,7 +8,8 @@
 //
 // Phases: a touch is Began in the frame its finger went down, Moved in a frame in which it
 // moved, Stationary in a frame in which it stayed, Ended or Canceled in the frame it left;
-// it is gone the frame after.
+// it is gone the frame after. A finger that goes down and comes up between two frames (a quick
+// click or a touchpad tap) is Began in one frame and Ended in the next, never lost.
 #pragma once
 
 #include <cstdint>

@@ -93,7 +93,11 @@ bool SdlInput::Feed(const SDL_Event& e) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.repeat) return true;
-            Input::Key(static_cast<KeyCode>(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
+            // A phone's back key is the game's Escape.
+            Input::Key(e.key.keysym.scancode == SDL_SCANCODE_AC_BACK
+                           ? KeyCode::Escape
+                           : static_cast<KeyCode>(e.key.keysym.scancode),
+                       e.type == SDL_KEYDOWN);
             return true;
         case SDL_CONTROLLERDEVICEADDED: {
             for (int i = 0; i < kMaxGamepads; ++i) {

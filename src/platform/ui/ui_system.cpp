@@ -94,8 +94,8 @@ void UiSystem::Layout(World& world) {
     for (auto* c : canvases) {
         float sw = w / std::max(c->referenceResolution.x, 1.0f),
               sh = h / std::max(c->referenceResolution.y, 1.0f);
-        float m = math::Clamp01(c->matchHeight);
-        c->scale_ = std::exp(std::log(sw) * (1 - m) + std::log(sh) * m);
+        // The whole reference fits: the tighter of the two ratios.
+        c->scale_ = std::min(sw, sh);
         Affine2 canvasToDevice{c->scale_, 0, 0, -c->scale_, 0, h};
         Rect2 rect{{0, 0}, {w / c->scale_, h / c->scale_}};
         GameObject& root = *c->gameObject();
