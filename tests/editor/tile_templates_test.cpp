@@ -1,6 +1,6 @@
 // The tile templates: one per kind, each with the parts its play behaviour uses, and a map of
 // every kind saved and loaded back through the editor's loader.
-#include "editor/tile_templates.h"
+#include "editor/maps/tile_templates.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 
 #include "arena/objects/blink_block.h"
 #include "arena/objects/small.h"
-#include "editor/adapt_sprite.h"
-#include "editor/level_input_test.h"
-#include "editor/movible_object.h"
-#include "editor/tile.h"
+#include "editor/maps/adapt_sprite.h"
+#include "editor/maps/level_input_test.h"
+#include "editor/maps/movible_object.h"
+#include "editor/maps/tile.h"
 #include "map_test_util.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
