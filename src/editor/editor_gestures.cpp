@@ -12,6 +12,7 @@
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 
@@ -276,6 +277,7 @@ void EditorManag::ShowZoneAtCursor() {
     SelectZone->SetActive(true);
     SelectZone->transform().SetLocalScale({0, 0, 0});
     SelectZone->transform().SetPosition({tileBegin.x, tileBegin.y, 0});
+    if (auto* rim = SelectZone->GetComponent<eng::LineRenderer>()) rim->SetPositions({});
 }
 
 void EditorManag::ResizeZone() {
@@ -285,6 +287,12 @@ void EditorManag::ResizeZone() {
     const eng::Vec2 size = tileEnd - tileBegin, mid = (tileBegin + tileEnd) * 0.5f;
     SelectZone->transform().SetLocalScale({size.x, size.y, 0});
     SelectZone->transform().SetPosition({mid.x, mid.y, 0});
+    // Its rim, drawn in world space so that it keeps its width however the box stretches.
+    if (auto* rim = SelectZone->GetComponent<eng::LineRenderer>())
+        rim->SetPositions({{tileBegin.x, tileBegin.y, 0},
+                           {tileEnd.x, tileBegin.y, 0},
+                           {tileEnd.x, tileEnd.y, 0},
+                           {tileBegin.x, tileEnd.y, 0}});
 }
 
 void EditorManag::EndBox() {

@@ -63,10 +63,10 @@ eng::GameObject* IconButton(eng::GameObject* parent, const std::string& name, co
 // The open map's number, the map buttons, and the drop-down of saved maps under LOAD.
 void BuildMapBar(EditorBuild& b) {
     EditorManag* e = b.editor;
-    auto* bar = ui::Panel(b.canvas, "MapPanel", {720, 84}, style::kPanel);
+    auto* bar = ui::Panel(b.canvas, "MapPanel", {740, 84}, style::kPanel);
     ui::Place(bar, {0.5f, 1}, {0, -10});
-    ui::Label(bar, "MapCaption", "MAP", 17, {-300, 19}, style::kTextDim, true, {100, 24});
-    e->MapNum = ui::Label(bar, "MapNum", "x", 36, {-300, -11}, style::kAccent, true, {100, 44});
+    ui::Label(bar, "MapCaption", "MAP", 17, {-310, 19}, style::kTextDim, true, {100, 24});
+    e->MapNum = ui::Label(bar, "MapNum", "x", 36, {-310, -11}, style::kAccent, true, {100, 44});
     struct Action {
         const char* name;
         const char* label;
@@ -79,15 +79,15 @@ void BuildMapBar(EditorBuild& b) {
                               {"CopyButton", "COPY", "CreateNewMap1", style::kButton},
                               {"DeleteMapButton", "DELETE", "ShowDeleteMapScreen", kDanger}};
     e->RemoveTest.emplace_back(bar);
-    float x = -180;
+    float x = -186;
     for (const Action& a : actions) {
-        auto* button = ui::Button(bar, a.name, a.label, {104, 60}, a.color, e, a.method, 24);
+        auto* button = ui::Button(bar, a.name, a.label, {112, 60}, a.color, e, a.method, 23);
         ui::Rect(button)->SetAnchoredPosition({x, 0});
         e->RemoveTest.emplace_back(button);
-        x += 112;
+        x += 120;
     }
     auto* list = eng::ui::CreateDropdown(bar, "MapList", {}, {240, 56});
-    ui::Rect(list)->SetAnchoredPosition({-68, -80});
+    ui::Rect(list)->SetAnchoredPosition({-66, -80});
     auto* dropdown = list->GetComponent<eng::Dropdown>();
     dropdown->maxVisibleItems = 7;
     dropdown->notifyUnchangedPick = true;
@@ -238,7 +238,7 @@ void BuildDeleteScreen(EditorBuild& b) {
 void BuildTestOverlay(EditorBuild& b) {
     EditorManag* e = b.editor;
     auto* sticks = eng::ui::CreateCanvas(b.world, "JoystickCanvas", 10);
-    eng::ui::CreateJoystick(sticks, "Joystick Left", eng::StickSide::Left, 200);
+    // The figure is the editor's one human: it plays on the right stick (or either set of keys).
     eng::ui::CreateJoystick(sticks, "Joystick Right", eng::StickSide::Right, 200);
     sticks->SetActive(false);
     e->AddForTest.emplace_back(sticks);
@@ -256,16 +256,18 @@ void BuildEditorInterface(EditorBuild& b) {
     EditorManag* e = b.editor;
     e->rect = ui::Rect(b.canvas);
     // The cursor first, so that every panel is drawn over it.
-    auto* cursor = ui::Group(b.canvas, "Cursor", {64, 64});
+    auto* cursor = ui::Group(b.canvas, "Cursor", {44, 44});
     cursor->AddComponent<EditorIcon>()->shape = EditorIcon::Shape::Cursor;
     e->cursor = ui::Rect(cursor);
 
+    // The hint lies under the palette's list, which may open over it.
+    eng::GameObject* hint = BuildHint(b);
     BuildMapBar(b);
     BuildToolbar(b);
     BuildPalette(b);
     // The hint is the ninth object a run puts away (after the map bar, its five buttons, the
     // tools and the palette), the one that does not come back.
-    e->RemoveTest.emplace_back(BuildHint(b));
+    e->RemoveTest.emplace_back(hint);
     BuildZoom(b);
     BuildPlayButtons(b);
     BuildTestOverlay(b);

@@ -21,6 +21,7 @@
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/style.h"
 #include "platform/render/texture.h"
@@ -105,12 +106,12 @@ void BuildStartFlag(eng::World& w, int slot) {
 eng::GameObject* BuildMedian(eng::World& w) {
     auto* median = w.CreateObject("Median");
     auto* ring = median->AddComponent<eng::SpriteRenderer>();
-    ring->sprite = eng::Sprite::Circle(1.3f).WithOutline(0.18f);
+    ring->sprite = eng::Sprite::Circle(2.0f).WithOutline(0.22f);
     ring->color = Color::Rgb8(255, 214, 40, 200);
     ring->sortingOrder = 40;
     auto* dot = w.CreateObject("Dot", median);
     auto* ds = dot->AddComponent<eng::SpriteRenderer>();
-    ds->sprite = eng::Sprite::Circle(0.42f).WithOutline(0.08f);
+    ds->sprite = eng::Sprite::Circle(0.6f).WithOutline(0.1f);
     ds->color = Color::Rgb8(40, 44, 60);
     ds->sortingOrder = 41;
     median->SetActive(false);
@@ -122,8 +123,13 @@ eng::GameObject* BuildSelectZone(eng::World& w, EditorManag* e) {
     zone->SetLayer(layers::kUI);  // no physics presence: only the box query looks at it
     auto* sr = zone->AddComponent<eng::SpriteRenderer>();
     sr->sprite = eng::Sprite::Box();
-    sr->color = Color(0.55f, 0.82f, 1, 0.28f);
+    sr->color = Color(0.55f, 0.82f, 1, 0.25f);
     sr->sortingOrder = 45;
+    auto* rim = zone->AddComponent<eng::LineRenderer>();
+    rim->loop = true;
+    rim->startWidth = rim->endWidth = 0.18f;
+    rim->SetColors(Color(0.7f, 0.9f, 1, 0.9f), Color(0.7f, 0.9f, 1, 0.9f));
+    rim->sortingOrder = 46;
     auto* sec = zone->AddComponent<eng::BoxCollider2D>();
     sec->SetTrigger(true);
     e->sec = sec;

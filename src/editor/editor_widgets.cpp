@@ -110,12 +110,13 @@ void EditorIcon::DrawGraphic(eng::UiDrawContext& ctx) {
             break;
         case Shape::Cursor: {
             // A ring with four ticks and a dot: the point the tools act on.
-            const float ring = 0.62f * s, w = 0.12f * s;
-            mb.CachedCircle(m, c, ring + 0.05f * s, Color::Clear(), {w + 0.1f * s, dark});
-            mb.CachedCircle(m, c, ring, Color::Clear(), {w, col});
+            const float ring = 0.6f * s, w = 0.1f * s;
+            const Color soft = col.WithAlpha(0.85f * col.a), shade = dark.WithAlpha(0.6f * col.a);
+            mb.CachedCircle(m, c, ring + 0.06f * s, Color::Clear(), {w + 0.12f * s, shade});
+            mb.CachedCircle(m, c, ring, Color::Clear(), {w, soft});
             for (Vec2 d : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}})
-                mb.Capsule(m, c + d * (0.72f * s), c + d * (0.98f * s), 0.5f * w, col);
-            mb.CachedCircle(m, c, 0.12f * s, col, {0.05f * s, dark});
+                mb.Capsule(m, c + d * (0.74f * s), c + d * (1.0f * s), 0.5f * w, soft);
+            mb.CachedCircle(m, c, 0.1f * s, soft);
             break;
         }
     }
@@ -150,17 +151,16 @@ void TileSwatch::DrawGraphic(eng::UiDrawContext& ctx) {
     const Vec2 half{0.5f * look.size.x * k, std::max(0.5f * look.size.y * k, 5.0f)};
     const Color slab = look.color * tint;
     mb.CachedRoundedRect(m, c - half, c + half, std::min(half.y, 8.0f), slab, {2.5f, dark});
+    // The way a platform travels, in its own colour, so that it reads on a light or dark card.
     const float a = 0.16f * r.size().y;
+    auto arrow = [&](Vec2 tip, Vec2 dir) {
+        Head(mb, m, tip + dir * 2.5f, dir, a + 4, dark);
+        Head(mb, m, tip, dir, a, slab);
+    };
     if (kind == 8) {
-        for (float dir : {-1.0f, 1.0f}) {
-            const Vec2 tip = c + Vec2{dir * (half.x + a * 1.1f), 0};
-            Head(mb, m, tip, {dir, 0}, a, tint);
-        }
+        for (float dir : {-1.0f, 1.0f}) arrow(c + Vec2{dir * (half.x + a * 1.1f), 0}, {dir, 0});
     } else if (kind == 9) {
-        for (float dir : {-1.0f, 1.0f}) {
-            const Vec2 tip = c + Vec2{0, dir * (half.y + a * 1.5f)};
-            Head(mb, m, tip, {0, dir}, a, tint);
-        }
+        for (float dir : {-1.0f, 1.0f}) arrow(c + Vec2{0, dir * (half.y + a * 1.5f)}, {0, dir});
     } else {
         mb.CachedCircle(m, c, 0.9f * half.y, dark);
     }
