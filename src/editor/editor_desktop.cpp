@@ -43,8 +43,7 @@ void EditorManag::DesktopInput() {
 
     if (Input::GetKeyDown(K::Escape) && CloseTopmost()) return;
     // Behind a screen or an open list only Escape acts, as a tap there reaches nothing else.
-    const bool listShown = MapAffichage && MapAffichage->gameObject()->activeInHierarchy();
-    if (listOpen || listShown || Shown(DeleteMapScreen)) return;
+    if (listOpen || Shown(DeleteMapScreen)) return;
     if (Input::GetKeyDown(K::Delete) || Input::GetKeyDown(K::Backspace)) DeleteSelection();
     for (int i = 0; i < 4; ++i)
         if (Input::GetKeyDown(kToolKeys[i])) {

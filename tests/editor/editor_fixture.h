@@ -39,10 +39,29 @@ namespace fs = std::filesystem;
 
 using test_support::RecordingMixer;
 
-// A world and the input of one player; the scenes are the caller's.
+// A world and the input of one player on a fresh data folder; the scenes are the caller's.
 class Driver {
   public:
     static constexpr double kFrame = 0.02;
+
+    // A first run of the game: no game state, no current map, quiet log, stores and map
+    // folder in a scratch folder.
+    void FreshGame(const char* folder, std::uint64_t seed) {
+        eng::Log::SetQuiet(true);
+        eng::Log::Clear();
+        eng::Random::Seed(seed);
+        game::GameManager::instance.reset();
+        game::SaveData::current.reset();
+        stores = std::make_unique<test_support::ScratchStores>(folder);
+        eng::App::SetPersistentDataPath(stores->dir());
+    }
+    void CloseGame() {
+        world.reset();
+        game::GameManager::instance.reset();
+        game::SaveData::current.reset();
+        eng::Input::Reset();
+        stores.reset();
+    }
 
     // A world drawing into a screen of that size: off screen when pictures are wanted.
     void NewWorld(int width, int height, bool draw) {
@@ -144,6 +163,7 @@ class Driver {
         return n;
     }
 
+    std::unique_ptr<test_support::ScratchStores> stores;
     std::unique_ptr<eng::World> world;
     std::shared_ptr<std::vector<std::string>> played;
     bool drawing = false;
@@ -156,21 +176,9 @@ class Driver {
 class EditorScene : public ::testing::Test, public Driver {
   public:
     void SetUp() override { Open(1280, 720); }
-    void TearDown() override {
-        world.reset();
-        game::GameManager::instance.reset();
-        game::SaveData::current.reset();
-        eng::Input::Reset();
-        stores.reset();
-    }
+    void TearDown() override { CloseGame(); }
     void Open(int width, int height, bool draw = false) {
-        eng::Log::SetQuiet(true);
-        eng::Log::Clear();
-        eng::Random::Seed(7);
-        game::GameManager::instance.reset();
-        game::SaveData::current.reset();
-        stores = std::make_unique<test_support::ScratchStores>("editor_test");
-        eng::App::SetPersistentDataPath(stores->dir());
+        FreshGame("editor_test", 7);
         NewWorld(width, height, draw);
         world->CreateObject("GameManager")->AddComponent<game::GameManager>();
         world->RegisterScene(0, "Menu", [](eng::World&) {});
@@ -216,7 +224,6 @@ class EditorScene : public ::testing::Test, public Driver {
     std::vector<game::Tile*> Tiles() const { return world->FindObjectsOfType<game::Tile>(); }
     fs::path MapFile(const std::string& name) const { return stores->dir() / "saves" / (name + ".fun"); }
 
-    std::unique_ptr<test_support::ScratchStores> stores;
     game::EditorManag* editor = nullptr;
 };
 

@@ -35,24 +35,12 @@ namespace fs = std::filesystem;
 
 class EditorFlow : public ::testing::Test, public Driver {
   public:
-    void TearDown() override {
-        world.reset();
-        game::GameManager::instance.reset();
-        game::SaveData::current.reset();
-        eng::Input::Reset();
-        stores.reset();
-    }
+    void TearDown() override { CloseGame(); }
     // The game on a fresh data folder whose player answered the consent question and set both
     // slots to level-3 bots, at the home menu.
     void Start(int width, int height, bool draw) {
-        eng::Log::SetQuiet(true);
-        eng::Log::Clear();
-        eng::Random::Seed(11);
+        FreshGame("editor_flow", 11);
         eng::App::SetSystemLanguage("English");
-        game::GameManager::instance.reset();
-        game::SaveData::current.reset();
-        stores = std::make_unique<test_support::ScratchStores>("editor_flow");
-        eng::App::SetPersistentDataPath(stores->dir());
         eng::Preferences::SetInt("Eu", 1);
         eng::Preferences::Save();
         eng::SaveGame::SaveInts("type", {3, 3, -1, -1});
@@ -237,7 +225,6 @@ class EditorFlow : public ::testing::Test, public Driver {
         EXPECT_GE(referee->WinningTeam, 0);
     }
 
-    std::unique_ptr<test_support::ScratchStores> stores;
     std::string size_;
 };
 
