@@ -64,29 +64,39 @@ TEST_F(EditorGestures, ThePlaceToolDrawsBlocksOnTheGridAndPlacesObjects) {
          {1.3f, 0.7f}},
         {"a dragged object snaps to the grid", 10, {1.3f, 0.7f}, {3.6f, 1.4f}, 6, true, {1, 1}, {5, 0}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        for (game::Tile* t : Tiles()) world->Destroy(t->gameObject());
-        Frame();
-        ChooseTile(c.kind);
-        ASSERT_EQ(editor->OPTION, EditorManag::kPlace);
-        if (c.steps == 0)
-            TapWorld(c.from);
-        else
-            DragWorld(c.from, c.to, c.steps);
-        Frame();
-        const auto tiles = Tiles();
-        ASSERT_EQ(tiles.size(), c.kept ? 1u : 0u);
-        if (!c.kept) continue;
-        const eng::Transform& t = tiles[0]->transform();
-        EXPECT_EQ(tiles[0]->tileData->id, c.kind);
-        EXPECT_NEAR(t.localScale().x, c.scale.x, kEps);
-        EXPECT_NEAR(t.localScale().y, c.scale.y, kEps);
-        EXPECT_NEAR(t.position().x, c.centre.x, kEps);
-        EXPECT_NEAR(t.position().y, c.centre.y, kEps);
-        // The depth is drawn when the finger lifts, so that overlapping tiles keep an order.
-        EXPECT_LE(std::fabs(t.position().z), 1.0f);
-    }
+    // On screens of odd sizes too: the cursor's mapping rounds their halves down.
+    struct Size {
+        int w, h;
+    };
+    for (const Size& size : {Size{1280, 720}, Size{1281, 721}, Size{2401, 1081}})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(size.w) + "x" +
+                         std::to_string(size.h));
+            if (eng::Screen::width() != size.w) {
+                Open(size.w, size.h);
+                Look({0, 0}, 10);
+            }
+            for (game::Tile* t : Tiles()) world->Destroy(t->gameObject());
+            Frame();
+            ChooseTile(c.kind);
+            ASSERT_EQ(editor->OPTION, EditorManag::kPlace);
+            if (c.steps == 0)
+                TapWorld(c.from);
+            else
+                DragWorld(c.from, c.to, c.steps);
+            Frame();
+            const auto tiles = Tiles();
+            ASSERT_EQ(tiles.size(), c.kept ? 1u : 0u);
+            if (!c.kept) continue;
+            const eng::Transform& t = tiles[0]->transform();
+            EXPECT_EQ(tiles[0]->tileData->id, c.kind);
+            EXPECT_NEAR(t.localScale().x, c.scale.x, kEps);
+            EXPECT_NEAR(t.localScale().y, c.scale.y, kEps);
+            EXPECT_NEAR(t.position().x, c.centre.x, kEps);
+            EXPECT_NEAR(t.position().y, c.centre.y, kEps);
+            // The depth is drawn when the finger lifts, so that overlapping tiles keep an order.
+            EXPECT_LE(std::fabs(t.position().z), 1.0f);
+        }
 }
 
 }  // namespace
