@@ -27,8 +27,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/window/presentation.h"
 #include "state/game_manager.h"
-#include "weapons/framework/weapon_bases.h"
-#include "weapons/weapon_registry.h"
+#include "weapons/arming.h"
 
 namespace {
 
@@ -62,12 +61,8 @@ nlohmann::json BuildReport(eng::World& world) {
         f["team"] = pd->Team;
         f["kind"] = pd->Type == 0 ? "human" : "bot";
         if (pd->Type > 0) f["level"] = pd->Type;
-        // The weapon's number, from the template its controller was made from (0: none).
-        int weapon = 0;
-        for (auto* c : root->GetComponentsInChildren<game::WEAPON_CLASS>(true))
-            for (const auto& entry : game::WeaponList())
-                if (entry.templateName == c->gameObject()->name()) weapon = entry.number;
-        f["weapon"] = weapon;
+        // The number its controller was armed as (0: none).
+        f["weapon"] = game::HeldWeaponNumber(*root);
         f["health"] = hp->Hp;
         const eng::Vec2 at = pd->rb2 ? pd->rb2->position() : eng::Vec2{};
         f["position"] = {at.x, at.y};  // a non-finite coordinate is written as null
@@ -80,6 +75,8 @@ nlohmann::json BuildReport(eng::World& world) {
     r["seconds"] = world.clock.time;
     const auto* begin = world.FindObjectOfType<game::GameBegin>(true);
     r["tiles"] = begin ? begin->tilesBuilt : 0;
+    // Live objects, to tell that pooled and spawned objects do not pile up over a long match.
+    r["objects"] = world.ObjectCount();
     r["logLines"] = eng::Log::Count();
     auto errors = nlohmann::json::array();
     for (auto& l : eng::Log::Lines())

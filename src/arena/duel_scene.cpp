@@ -4,12 +4,12 @@
 
 #include "arena/arena_layouts.h"
 #include "arena/boss/anime_fight_data.h"
-#include "arena/endgame.h"
 #include "arena/game_begin.h"
 #include "arena/ingame/in_game_scene.h"
 #include "arena/match/match_setup.h"
 #include "arena/survival/survival_course.h"
 #include "editor/maps/tile_templates.h"
+#include "fighter/endgame.h"
 #include "fighter/fighter_blueprint.h"
 #include "fighter/fighter_look.h"
 #include "fighter/fighter_template.h"

@@ -153,10 +153,12 @@ void GameBegin::Start() {
         BuildSaved(RandomMap - kFirstSavedMap);
     PlaceFighters();
     // The moving backdrop of a built-in arena, behind it and standing on its lowest spawn.
-    if (const ArenaFrame* f = FindMapRow(RandomMap) && builtMap ? builtMap->GetComponent<ArenaFrame>() : nullptr)
-        BuildParallaxBackdrop(world(), {RandomMap, f->viewCenter, f->viewSize,
-                                        std::min({f->spawns[0].y, f->spawns[1].y, f->spawns[2].y, f->spawns[3].y}),
-                                        builtMap.get()});
+    if (const ArenaFrame* f =
+            FindMapRow(RandomMap) && builtMap ? builtMap->GetComponent<ArenaFrame>() : nullptr)
+        BuildParallaxBackdrop(
+            world(),
+            {RandomMap, f->viewCenter, f->viewSize,
+             std::min({f->spawns[0].y, f->spawns[1].y, f->spawns[2].y, f->spawns[3].y}), builtMap.get()});
 
     if (cam && SwordCharge) cam->backgroundColor = SwordCharge->startColor;
 }

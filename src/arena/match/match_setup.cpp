@@ -27,7 +27,6 @@ using eng::Vec2;
 namespace style = eng::style;
 namespace ui = eng::ui;
 
-constexpr int kWeaponCount = 41;
 constexpr Vec2 kShadowOffset{3, -3};
 constexpr int kScoreFontSize = 16;
 const Color kExpColor = Color::Rgb8(120, 230, 120);

@@ -5,7 +5,6 @@
 #include "arena/arena_builder.h"
 #include "arena/survival/createrrain.h"
 #include "arena/survival/enemy_return.h"
-#include "arena/survival/suiveur.h"
 #include "arena/survival/survival_manage.h"
 #include "arena/survival/survival_pieces.h"
 #include "arena/survival/survivor_map_generation.h"
@@ -23,7 +22,8 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/style.h"
 #include "state/layers.h"
-#include "weapons/framework/weapon_bases.h"
+#include "weapons/arming.h"
+#include "weapons/kit/suiveur.h"
 #include "weapons/weapon_registry.h"
 
 namespace game {
@@ -157,11 +157,12 @@ UnitLife* BuildEnemy(eng::World& w, eng::GameObject* creator, int index, Vec2 at
 
     auto* brain = pd->gameObject()->AddComponent<BotAi>();
     brain->level = kEnemyBotLevel;
-    const std::string_view sword = WeaponTemplateName(kSwordNumber);
-    if (!sword.empty() && w.HasTemplate(sword) && !pd->mainsR.empty())
-        if (eng::GameObject* weapon = w.Instantiate(sword, root))
-            if (auto* controller = weapon->GetComponent<WEAPON_CLASS>())
-                controller->InitWeapon(pd->mainsR[0], 0, pd, kEnemyTeam, 0);
+    if (!pd->mainsR.empty())
+        ArmFighter(w, {.weaponNumber = kSwordNumber,
+                       .fighter = root,
+                       .owner = pd,
+                       .limb = pd->mainsR[0],
+                       .team = kEnemyTeam});
 
     auto* life = root->AddComponent<UnitLife>();
     life->Life = hp;

@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "arena/survival/createrrain.h"
-#include "arena/survival/suiveur.h"
 #include "fighter/player_direction.h"
 #include "fighter/skinad.h"
 #include "fighter/stickman_manag.h"
@@ -17,6 +16,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/store/preferences.h"
 #include "state/game_manager.h"
+#include "weapons/kit/suiveur.h"
 
 namespace game {
 

@@ -1,9 +1,11 @@
 #include "frontend/menu/menu_scene.h"
 
+#include "frontend/ads/ad_glue.h"
 #include "frontend/menu/menu_manager.h"
 #include "frontend/menu/menu_scene_parts.h"
 #include "frontend/menu/menu_widgets.h"
 #include "frontend/menu/scene_fades.h"
+#include "frontend/rules/rules_panel.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
@@ -11,12 +13,6 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_factory.h"
 #include "state/game_manager.h"
-#if RA_HAS_RULES_PANEL
-#include "frontend/rules/rules_panel.h"
-#endif
-#if RA_HAS_ADS
-#include "frontend/ads/ad_glue.h"
-#endif
 
 namespace game {
 
@@ -263,19 +259,15 @@ MenuManager* BuildMenuScene(eng::World& w) {
     BuildAudioPanel(b);
     BuildLinkPopups(b);
     BuildQuitDialog(b);
-#if RA_HAS_RULES_PANEL
     if (auto* panel = BuildRulesPanel(w, b.overlay)) {
         m->ParamPanel = panel;
         panel->SetActive(false);
         // Its back button leaves through returnParam by itself.
         if (auto* back = panel->transform().Find("Back")) m->ReturnPar = back->gameObject();
     }
-#endif
     BuildConsentPanel(b);
     BuildTransitions(b);
-#if RA_HAS_ADS
     BuildAdManager(w);
-#endif
     return m;
 }
 

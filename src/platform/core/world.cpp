@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/core/clone_map.h"
 #include "platform/core/log.h"
 
 namespace eng {
@@ -362,6 +363,14 @@ void World::RegisterTemplate(std::string name, TemplateBuilder builder) {
     templates_[std::move(name)] = std::move(builder);
 }
 
+std::vector<std::string> World::TemplateNames() const {
+    std::vector<std::string> names;
+    names.reserve(templates_.size());
+    for (const auto& [name, builder] : templates_) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 bool World::HasTemplate(std::string_view name) const {
     return templates_.count(std::string(name)) > 0;
 }
@@ -430,6 +439,8 @@ GameObject* World::Instantiate(GameObject* original, GameObject* parent) {
     if (!original || tearingDown_) return nullptr;
     BeginBuild();
     GameObject* copy = CloneTree(original, nullptr);
+    // Before anything of the copy wakes: its references into the tree lead to the copy.
+    CloneMap(*original, *copy).RemapAll();
     if (parent) copy->transform_.SetParent(&parent->transform_, false);
     EndBuild();
     return copy;

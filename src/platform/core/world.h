@@ -137,11 +137,14 @@ class World {
     // --- Templates ---
     void RegisterTemplate(std::string name, TemplateBuilder builder);
     bool HasTemplate(std::string_view name) const;
+    // The names of every registered template, sorted.
+    std::vector<std::string> TemplateNames() const;
     // Builds a template; null (and a log line) when there is none by that name.
     GameObject* Instantiate(std::string_view templateName, GameObject* parent = nullptr);
     GameObject* Instantiate(std::string_view templateName, Vec3 position, float rotation,
                             GameObject* parent = nullptr);
-    // Clones a live object with its children and components (components made with Behaviour<T>).
+    // Clones a live object with its children and components (components made with Behaviour<T>);
+    // references that point inside the cloned tree are pointed at the copy (CloneMap).
     GameObject* Instantiate(GameObject* original, GameObject* parent = nullptr);
 
     // --- Scenes ---
@@ -251,7 +254,8 @@ class World {
     void ComponentChanged(const Component& c);
     void RebuildLiveList(LiveList& list, unsigned char skipBit);
     template <class F>
-    void WalkLiveFrom(std::size_t object, std::size_t component, std::size_t end, unsigned char skipBit, F& f);
+    void WalkLiveFrom(std::size_t object, std::size_t component, std::size_t end, unsigned char skipBit,
+                      F& f);
     template <class F>
     void ForEachLiveComponent(LiveKind kind, unsigned char skipBit, F&& f);
     LiveList live_[kLiveKinds];

@@ -83,8 +83,9 @@ bool Presentation::OpenWindow(World& world, const RunOptions& options) {
         return false;
     }
     impl_->videoStarted = true;
-    impl_->window = SDL_CreateWindow("Ragdoll Arena", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     options.screenWidth, options.screenHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    impl_->window =
+        SDL_CreateWindow("Ragdoll Arena", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.screenWidth,
+                         options.screenHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl_->window) {
         Log::Error(std::string("No window: ") + SDL_GetError());
         return false;

@@ -1,6 +1,7 @@
 #include "weapons/framework/colision_aera.h"
 
 #include "platform/audio/audio_source.h"
+#include "platform/core/clone_map.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
@@ -85,7 +86,7 @@ void ColisionAera::Strike(eng::GameObject& part, bool needsParent) {
     }
     CharHP* hp = needsParent ? ParentCharHP(part) : FindCharHP(part);
     const float factor = TagDamageFactor(part.tag());
-    if (hp && factor > 0) Hurt(*hp, DAMAGE * factor * DamageMultiplier(GameManag));
+    if (hp && factor > 0) Hurt(*hp, DAMAGE * factor * DamageMultiplier(GameManag.get()));
     time = DefaultTime;
     SetEnabled(true);
 }
@@ -106,6 +107,10 @@ void ColisionAera::OnCollisionEnter2D(const eng::Collision2D& coll) {
     const int layer = part.layer();
     if (AnyFlag() ? !FlaggedBody(layer) : !layers::IsBodyLayer(layer)) return;
     Strike(part, false);
+}
+
+void ColisionAera::RemapReferences(const eng::CloneMap& m) {
+    m.All(collidObj);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "weapons/framework/weapon_controller.h"
 
 #include "fighter/player_direction.h"
+#include "platform/core/clone_map.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
@@ -78,6 +79,12 @@ void WeaponController::FixedUpdate() {
         AbilityEnabled = false;
     }
     AimForce();
+    AfterFiring();
+}
+
+eng::Color WeaponController::UsedColour() const {
+    const float grey = UsedTint();
+    return eng::Color(grey, grey, grey, 1);
 }
 
 void WeaponController::activePower(int numAbility, int /*NumTeam: the bound team counts*/) {
@@ -85,11 +92,14 @@ void WeaponController::activePower(int numAbility, int /*NumTeam: the bound team
     const auto n = static_cast<std::size_t>(numAbility);
     AbilityActive = numAbility;
     TimeAbilityActive = TimeAbilityActiveMax = weapData->Cooldown[n];
-    const float grey = UsedTint();
-    if (sp) sp->color = eng::Color(grey, grey, grey, 1);
+    if (sp) sp->color = UsedColour();
     if (ABILITY_CLASS* ability = AbilityFor(numAbility))
         ability->activated(weapData->ActiveDuration[n], playDir.get(), AbilityNumberPassed(numAbility),
                            numTeam);
+}
+
+void WeaponController::RemapReferences(const eng::CloneMap& m) {
+    m.All(hj, rbAttached, DashAttack, sp, colWeap);
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "weapons/framework/weapon_bases.h"
 
 namespace eng {
+class CloneMap;
 class HingeJoint2D;
 class SpriteRenderer;
 }  // namespace eng
@@ -40,7 +41,7 @@ class WeaponController : public WEAPON_CLASS {
     // The aim, copied from the owner each tick.
     eng::Vec2 direction{};
     eng::Ref<PlayerDirection> playDir;
-    CharHP* charData = nullptr;
+    eng::Ref<CharHP> charData;
     const WeaponData* weapData = nullptr;
     ABILITY_CLASS* DashAttack = nullptr;
     // Armed: fires at the next release.
@@ -54,10 +55,13 @@ class WeaponController : public WEAPON_CLASS {
     int AbilityActive = 0;
     CollisionWeapon* colWeap = nullptr;
     int StartGame = 0;
+    // The weapon number this controller was armed as (0 when made outside the arena set-up).
+    int weaponNumber = 0;
 
     void InitWeapon(eng::Rigidbody2D* attachedMembre, int variance, PlayerDirection* playdirPl, int NumTeam,
                     int equipedPart) override;
     void activePower(int numAbility, int NumTeam) override;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     void Start() override;
@@ -77,11 +81,17 @@ class WeaponController : public WEAPON_CLASS {
     virtual int AbilityToFire() { return 0; }
     // The grey level of the indicator once fired.
     virtual float UsedTint() const { return 0.8f; }
+    // The indicator's colour once fired: the opaque grey of UsedTint unless a family shows
+    // something else (a hidden indicator is a colour with alpha 0).
+    virtual eng::Color UsedColour() const;
     // The ability that ability number n starts, and the number it is given.
     virtual ABILITY_CLASS* AbilityFor(int /*numAbility*/) { return DashAttack; }
     virtual int AbilityNumberPassed(int /*numAbility*/) const { return TypeWeapon; }
     // A force along the aim, applied every tick (none by default).
     virtual void AimForce() {}
+    // The family's own step after arming, firing and the aim force, every tick (a repeating shot
+    // while the stick is held, a charged volley); nothing by default.
+    virtual void AfterFiring() {}
 
     // Paints the indicator with the ready colour of the ability fired last.
     void ShowReadyColour();
