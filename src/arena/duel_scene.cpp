@@ -8,7 +8,7 @@
 #include "arena/ingame/in_game_scene.h"
 #include "arena/match/match_setup.h"
 #include "arena/survival/survival_course.h"
-#include "editor/tile_templates.h"
+#include "editor/maps/tile_templates.h"
 #include "fighter/endgame.h"
 #include "fighter/fighter_blueprint.h"
 #include "fighter/fighter_look.h"

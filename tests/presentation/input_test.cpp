@@ -191,6 +191,27 @@ TEST_F(InputTest, KeysDownHeldUp) {
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
 }
 
+TEST_F(InputTest, TheWheelTurnsOfAFrameAddUpAndAreGoneTheNextFrame) {
+    auto wheel = [](float y, bool flipped = false, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.which = which;
+        e.wheel.preciseY = y;
+        e.wheel.y = static_cast<Sint32>(y);
+        e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+        return e;
+    };
+    FrameOf({wheel(1), wheel(0.5f)});
+    EXPECT_FLOAT_EQ(Input::mouseScrollDelta().y, 1.5f);
+    // A "natural scrolling" wheel reports the turn the other way round.
+    FrameOf({wheel(2, true)});
+    EXPECT_FLOAT_EQ(Input::mouseScrollDelta().y, -2);
+    FrameOf({});
+    EXPECT_EQ(Input::mouseScrollDelta(), Vec2{});
+    // A touch screen's copy of a finger's swipe is not a wheel.
+    FrameOf({wheel(3, false, SDL_TOUCH_MOUSEID)});
+    EXPECT_EQ(Input::mouseScrollDelta(), Vec2{});
+}
 // A world with the two sticks on a canvas, 1280x720.
 class StickTest : public InputTest {
   protected:

@@ -198,6 +198,52 @@ TEST_F(Widgets, DropdownOpensPicksAndCloses) {
     EXPECT_FALSE(d->isExpanded());
 }
 
+TEST_F(Widgets, ALongDropdownListScrollsByDragAndWheelAndPicksWhatItShows) {
+    std::vector<std::string> maps;
+    for (int i = 1; i <= 40; ++i) maps.push_back("map " + std::to_string(i));
+    auto* o = ui::CreateDropdown(canvas_, "Maps", maps, {300, 60});
+    auto* d = o->GetComponent<Dropdown>();
+    d->maxVisibleItems = 5;
+    std::vector<int> picked;
+    d->onValueChanged.push_back([&](int v) { picked.push_back(v); });
+    d->SetValueWithoutNotify(20);
+    Step();
+    const Vec2 box = At(o);
+    const Vec2 firstRow = box - Vec2{0, 60};  // the list opens below the box
+    Tap(box);
+    ASSERT_TRUE(d->isExpanded());
+    EXPECT_EQ(d->visibleItemCount(), 5);
+    EXPECT_EQ(d->firstVisibleItem(), 16);  // the chosen item shows, at the bottom of the window
+
+    // The wheel: a notch up shows earlier items, and the list stops at its ends.
+    Step([] { Input::MouseWheel({0, 3}); });
+    EXPECT_EQ(d->firstVisibleItem(), 13);
+    Step([] { Input::MouseWheel({0, -100}); });
+    EXPECT_EQ(d->firstVisibleItem(), 35);
+    // A drag along the list scrolls it by the rows it covers and picks nothing.
+    Step([&] { Input::FingerDown(1, firstRow); });
+    Step([&] { Input::FingerMove(1, firstRow - Vec2{0, 60 * 3}); });
+    EXPECT_EQ(d->firstVisibleItem(), 32);
+    Step([&] { Input::FingerUp(1, firstRow - Vec2{0, 60 * 3}); });
+    EXPECT_TRUE(d->isExpanded());
+    EXPECT_TRUE(picked.empty());
+    // A tap picks the item under it, among those shown.
+    Tap(firstRow - Vec2{0, 60});
+    EXPECT_FALSE(d->isExpanded());
+    EXPECT_EQ(d->value(), 33);
+    EXPECT_EQ(picked, std::vector<int>{33});
+
+    // Picking the chosen item again tells the listeners only when the list asks for it.
+    for (bool notify : {false, true}) {
+        d->notifyUnchangedPick = notify;
+        picked.clear();
+        Tap(box);
+        Tap(firstRow + Vec2{0, -60.0f * static_cast<float>(d->value() - d->firstVisibleItem())});
+        EXPECT_EQ(d->value(), 33);
+        EXPECT_EQ(picked.size(), notify ? 1u : 0u) << notify;
+    }
+}
+
 TEST_F(Widgets, ScrollViewDragsAndScrollBar) {
     GameObject* content = nullptr;
     auto* view = ui::CreateScrollView(canvas_, "Weapons", {400, 300}, 3, {100, 100}, &content);

@@ -129,6 +129,21 @@ std::vector<float> Tone(const std::vector<std::pair<float, float>>& notes, float
     return s;
 }
 
+// A knock of wood: a falling sine under a short burst of softened noise.
+std::vector<float> Knock(float freq, float peak) {
+    auto s = Buffer(0.12f);
+    Noise n{static_cast<std::uint32_t>(freq)};
+    float lp = 0, phase = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = T(i);
+        lp += 0.2f * (n.Next() - lp);
+        phase += kTau * freq * (1 + 0.6f * std::exp(-t * 60)) / kRate;
+        s[i] = std::sin(phase) * std::exp(-t * 35) + 0.5f * lp * std::exp(-t * 120);
+    }
+    Finish(s, peak);
+    return s;
+}
+
 float Midi(int note) {
     return 440.0f * std::pow(2.0f, static_cast<float>(note - 69) / 12.0f);
 }
@@ -206,6 +221,37 @@ const std::map<std::string, Maker>& Makers() {
         {"success",
          [] {
              return Tone({{523, 1}, {659, 1}, {784, 1}, {1047, 1}}, 0.09f, 8);
+         }},
+        // The map editor's buttons and tools.
+        {"button",
+         [] {
+             return Tone({{1500, 1}}, 0.02f, 70, 0.45f);
+         }},
+        {"button_option",
+         [] {
+             return Tone({{880, 1}, {1320, 1}}, 0.05f, 30, 0.45f);
+         }},
+        {"button_place1", [] { return Knock(210, 0.6f); }},
+        {"button_place2", [] { return Knock(320, 0.55f); }},
+        {"button_zoom",
+         [] {
+             return Tone({{660, 1}, {990, 0.7f}}, 0.04f, 40, 0.4f);
+         }},
+        {"button_test1",
+         [] {
+             return Tone({{523, 1}, {659, 1}, {784, 1}, {1047, 1}}, 0.07f, 12, 0.5f);
+         }},
+        {"button_select",
+         [] {
+             return Tone({{1760, 1}, {2637, 0.6f}}, 0.03f, 45, 0.4f);
+         }},
+        {"buttonerror",
+         [] {
+             return Tone({{196, 1}, {165, 1}}, 0.12f, 9, 0.5f);
+         }},
+        {"button_null",
+         [] {
+             return Tone({{330, 1}}, 0.1f, 35, 0.35f);
          }},
         {"music_menu",
          [] {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cmath>
 
 namespace eng {
 
@@ -32,6 +33,7 @@ struct InputState {
     bool dirty = true;
     Vec2 mouse;
     std::bitset<3> mouseHeld, mouseDown, mouseUp;
+    Vec2 wheel;  // this frame's turn
     std::bitset<kKeyCount> keys, keysDown, keysUp;
     std::array<Pad, kMaxGamepads> pads;
     bool mouseAsTouch = true;
@@ -97,6 +99,9 @@ bool Input::GetMouseButtonDown(int b) {
 bool Input::GetMouseButtonUp(int b) {
     return b >= 0 && b < 3 && S().mouseUp[static_cast<std::size_t>(b)];
 }
+Vec2 Input::mouseScrollDelta() {
+    return S().wheel;
+}
 
 bool Input::GetKey(KeyCode k) {
     return ValidKey(k) && S().keys[static_cast<std::size_t>(k)];
@@ -155,6 +160,7 @@ void Input::BeginFrame() {
     s.mouseUp.reset();
     s.keysDown.reset();
     s.keysUp.reset();
+    s.wheel = {};
 }
 
 void Input::Reset() {
@@ -234,6 +240,10 @@ void Input::MouseButton(int button, bool down, Vec2 position) {
         else
             FingerUp(kMouseFinger, position);
     }
+}
+
+void Input::MouseWheel(Vec2 notches) {
+    if (std::isfinite(notches.x) && std::isfinite(notches.y)) S().wheel += notches;
 }
 
 void Input::Key(KeyCode key, bool down) {

@@ -90,6 +90,12 @@ bool SdlInput::Feed(const SDL_Event& e) {
             Input::MouseButton(b, e.type == SDL_MOUSEBUTTONDOWN, FromPoints(e.button.x, e.button.y));
             return true;
         }
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) return true;
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Input::MouseWheel(Vec2{e.wheel.preciseX, e.wheel.preciseY} * flip);
+            return true;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.repeat) return true;

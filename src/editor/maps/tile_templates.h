@@ -8,13 +8,17 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/math.h"
+
 namespace eng {
 class World;
-}
+class Texture2D;
+}  // namespace eng
 
 namespace game {
 
@@ -32,6 +36,21 @@ inline constexpr std::array<std::string_view, 11> kTileTemplates{
     "Tile Platform Up",      // 9: platform moving along the tile's y axis
     "Tile Hinge",            // 10: plank turning on a hinge at its centre
 };
+
+// Every tile object carries, on itself (never on a child), one sprite renderer: the selection
+// overlay of the map editor, the size of the tile and switched off; the pictures sit on children.
+inline constexpr int kTileOverlayOrder = 5;
+
+// How a kind looks, for a picture of it away from the map (the editor's palette): a block is
+// its cell repeated, an object a rounded slab of one colour.
+struct TileLook {
+    bool block = false;
+    std::shared_ptr<eng::Texture2D> cell;  // blocks
+    eng::Vec2 cellSize{1, 1};              // units of one cell
+    eng::Color color;                      // objects
+    eng::Vec2 size{1, 1};                  // objects, units
+};
+TileLook LookOfTile(int id);
 
 // The table as the loader's TilePrefab wants it.
 std::vector<std::string> TileTemplateNames();

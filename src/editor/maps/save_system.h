@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/save_data.h"
+#include "editor/maps/save_data.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
-#include "editor/tile.h"
+#include "editor/maps/tile.h"
 
 #include <algorithm>
 
 #include "arena/objects/blink_block.h"
 #include "arena/objects/small.h"
-#include "editor/movible_object.h"
+#include "editor/maps/movible_object.h"
 #include "platform/physics/physics.h"
 #include "platform/render/sprite_renderer.h"
 

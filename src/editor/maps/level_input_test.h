@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/save_data.h"
-#include "editor/tile.h"
+#include "editor/maps/save_data.h"
+#include "editor/maps/tile.h"
 #include "platform/core/object.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "editor/save_data.h"
+#include "editor/maps/save_data.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/save_data.h"
+#include "editor/maps/save_data.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
-#include "editor/map_file_reader.h"
+#include "editor/maps/map_file_reader.h"
 
 #include <optional>
 #include <unordered_map>
 
-#include "editor/nrbf.h"
+#include "editor/maps/nrbf.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 #include <bit>
 #include <unordered_set>
 
-#include "editor/nrbf.h"
+#include "editor/maps/nrbf.h"
 
 namespace game::nrbf {
 namespace {

@@ -1,6 +1,6 @@
-#include "editor/save_manager.h"
+#include "editor/maps/save_manager.h"
 
-#include "editor/save_system.h"
+#include "editor/maps/save_system.h"
 
 namespace game {
 

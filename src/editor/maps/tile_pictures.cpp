@@ -1,4 +1,4 @@
-#include "editor/tile_pictures.h"
+#include "editor/maps/tile_pictures.h"
 
 #include <algorithm>
 #include <cmath>

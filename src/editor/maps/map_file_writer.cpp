@@ -1,9 +1,9 @@
-#include "editor/map_file_writer.h"
+#include "editor/maps/map_file_writer.h"
 
 #include <bit>
 #include <cstdint>
 
-#include "editor/nrbf.h"
+#include "editor/maps/nrbf.h"
 
 namespace game {
 namespace {

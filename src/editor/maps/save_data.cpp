@@ -1,4 +1,4 @@
-#include "editor/save_data.h"
+#include "editor/maps/save_data.h"
 
 #include <algorithm>
 #include <limits>

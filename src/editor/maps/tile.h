@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "editor/save_data.h"
+#include "editor/maps/save_data.h"
 #include "platform/core/object.h"
 
 namespace eng {

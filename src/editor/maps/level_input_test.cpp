@@ -1,6 +1,6 @@
-#include "editor/level_input_test.h"
+#include "editor/maps/level_input_test.h"
 
-#include "editor/save_system.h"
+#include "editor/maps/save_system.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"

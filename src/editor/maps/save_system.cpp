@@ -1,12 +1,12 @@
-#include "editor/save_system.h"
+#include "editor/maps/save_system.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
-#include "editor/map_file_reader.h"
-#include "editor/map_file_writer.h"
+#include "editor/maps/map_file_reader.h"
+#include "editor/maps/map_file_writer.h"
 #include "platform/app/app.h"
 #include "platform/core/log.h"
 #include "platform/store/json_file.h"

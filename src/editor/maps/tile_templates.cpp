@@ -1,11 +1,11 @@
-#include "editor/tile_templates.h"
+#include "editor/maps/tile_templates.h"
 
 #include "arena/objects/blink_block.h"
 #include "arena/objects/small.h"
-#include "editor/adapt_sprite.h"
-#include "editor/movible_object.h"
-#include "editor/tile.h"
-#include "editor/tile_pictures.h"
+#include "editor/maps/adapt_sprite.h"
+#include "editor/maps/movible_object.h"
+#include "editor/maps/tile.h"
+#include "editor/maps/tile_pictures.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "platform/render/sprite_renderer.h"
@@ -82,9 +82,14 @@ std::string NameOf(int id) {
     return std::string(kTileTemplates[static_cast<std::size_t>(id)]);
 }
 
-Tile* MakeTile(eng::GameObject* o, int id) {
+// The tile component and the editor's selection overlay, a size x size box over the tile.
+Tile* MakeTile(eng::GameObject* o, int id, eng::Vec2 size) {
     auto* tile = o->AddComponent<Tile>();
     tile->tileData->id = id;
+    auto* overlay = o->AddComponent<eng::SpriteRenderer>();
+    overlay->sprite = eng::Sprite::Box(size);
+    overlay->sortingOrder = kTileOverlayOrder;
+    overlay->SetEnabled(false);
     return tile;
 }
 
@@ -95,7 +100,7 @@ eng::GameObject* BuildBlock(eng::World& w, const BlockDef& d, const std::shared_
     auto* rb = o->AddComponent<eng::Rigidbody2D>();
     rb->SetBodyType(eng::BodyType::Static);
     auto* bc = o->AddComponent<eng::BoxCollider2D>();  // one unit, stretched by the tile's scale
-    Tile* tile = MakeTile(o, d.id);
+    Tile* tile = MakeTile(o, d.id, {1, 1});
     tile->rb = rb;
     tile->bc = bc;
 
@@ -141,7 +146,7 @@ eng::GameObject* BuildPlatform(eng::World& w, const PlatformDef& d) {
     auto* o = w.CreateObject(NameOf(d.id));
     o->SetTag("sol");
     o->SetLayer(layers::kMap);
-    Tile* tile = MakeTile(o, d.id);
+    Tile* tile = MakeTile(o, d.id, d.size);
 
     auto* platform = w.CreateObject("Platform", o);
     platform->SetTag("sol");
@@ -179,14 +184,17 @@ eng::GameObject* BuildHinge(eng::World& w, const HingeDef& d) {
     hj->SetUseLimits(true);
     hj->SetLimits({-d.maxTilt, d.maxTilt});
     hj->SetEnabled(false);
-    auto* sp = o->AddComponent<eng::SpriteRenderer>();
-    sp->sprite = eng::Sprite::RoundedBox(d.size).WithOutline(kObjectOutline);
-    sp->color = d.color;
-    sp->sortingOrder = 1;
-    Tile* tile = MakeTile(o, d.id);
+    Tile* tile = MakeTile(o, d.id, d.size);
     tile->rb = rb;
     tile->bc = bc;
     tile->hj = hj;
+
+    // The plank's picture turns with it on a child, the bolt on top.
+    auto* plank = w.CreateObject("Picture", o);
+    auto* sp = plank->AddComponent<eng::SpriteRenderer>();
+    sp->sprite = eng::Sprite::RoundedBox(d.size).WithOutline(kObjectOutline);
+    sp->color = d.color;
+    sp->sortingOrder = 1;
     tile->sp = sp;
 
     auto* bolt = w.CreateObject("Bolt", o);
@@ -198,6 +206,28 @@ eng::GameObject* BuildHinge(eng::World& w, const HingeDef& d) {
 }
 
 }  // namespace
+
+TileLook LookOfTile(int id) {
+    TileLook look;
+    for (const BlockDef* d :
+         {&kGround, &kFalling, &kBouncy, &kDynamic, &kBlinking, &kShrinking, &kWall, &kHook})
+        if (d->id == id) {
+            look.block = true;
+            look.cell = PaintCell(d->cell);
+            look.cellSize = d->cell.size;
+            return look;
+        }
+    for (const PlatformDef* d : {&kAcross, &kUp})
+        if (d->id == id) {
+            look.color = d->color;
+            look.size = d->size;
+        }
+    if (id == kHinge.id) {
+        look.color = kHinge.color;
+        look.size = kHinge.size;
+    }
+    return look;
+}
 
 std::vector<std::string> TileTemplateNames() {
     return {kTileTemplates.begin(), kTileTemplates.end()};

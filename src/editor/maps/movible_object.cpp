@@ -1,4 +1,4 @@
-#include "editor/movible_object.h"
+#include "editor/maps/movible_object.h"
 
 #include "arena/objects/phase_cycle.h"
 #include "platform/core/world.h"

@@ -1,4 +1,4 @@
-#include "editor/adapt_sprite.h"
+#include "editor/maps/adapt_sprite.h"
 
 #include <cmath>
 
