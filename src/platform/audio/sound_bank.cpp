@@ -130,7 +130,7 @@ std::vector<float> Tone(const std::vector<std::pair<float, float>>& notes, float
 }
 
 // A knock of wood: a falling sine under a short burst of softened noise.
-std::vector<float> Knock(float freq, float peak) {
+std::vector<float> Knock(float freq) {
     auto s = Buffer(0.12f);
     Noise n{static_cast<std::uint32_t>(freq)};
     float lp = 0, phase = 0;
@@ -140,7 +140,7 @@ std::vector<float> Knock(float freq, float peak) {
         phase += kTau * freq * (1 + 0.6f * std::exp(-t * 60)) / kRate;
         s[i] = std::sin(phase) * std::exp(-t * 35) + 0.5f * lp * std::exp(-t * 120);
     }
-    Finish(s, peak);
+    Finish(s);
     return s;
 }
 
@@ -225,33 +225,33 @@ const std::map<std::string, Maker>& Makers() {
         // The map editor's buttons and tools.
         {"button",
          [] {
-             return Tone({{1500, 1}}, 0.02f, 70, 0.45f);
+             return Tone({{1500, 1}}, 0.02f, 70);
          }},
         {"button_option",
          [] {
-             return Tone({{880, 1}, {1320, 1}}, 0.05f, 30, 0.45f);
+             return Tone({{880, 1}, {1320, 1}}, 0.05f, 30);
          }},
-        {"button_place1", [] { return Knock(210, 0.6f); }},
-        {"button_place2", [] { return Knock(320, 0.55f); }},
+        {"button_place1", [] { return Knock(210); }},
+        {"button_place2", [] { return Knock(320); }},
         {"button_zoom",
          [] {
-             return Tone({{660, 1}, {990, 0.7f}}, 0.04f, 40, 0.4f);
+             return Tone({{660, 1}, {990, 0.7f}}, 0.04f, 40);
          }},
         {"button_test1",
          [] {
-             return Tone({{523, 1}, {659, 1}, {784, 1}, {1047, 1}}, 0.07f, 12, 0.5f);
+             return Tone({{523, 1}, {659, 1}, {784, 1}, {1047, 1}}, 0.07f, 12);
          }},
         {"button_select",
          [] {
-             return Tone({{1760, 1}, {2637, 0.6f}}, 0.03f, 45, 0.4f);
+             return Tone({{1760, 1}, {2637, 0.6f}}, 0.03f, 45);
          }},
         {"buttonerror",
          [] {
-             return Tone({{196, 1}, {165, 1}}, 0.12f, 9, 0.5f);
+             return Tone({{196, 1}, {165, 1}}, 0.12f, 9);
          }},
         {"button_null",
          [] {
-             return Tone({{330, 1}}, 0.1f, 35, 0.35f);
+             return Tone({{330, 1}}, 0.1f, 35);
          }},
         {"music_menu",
          [] {
