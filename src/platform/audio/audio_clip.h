@@ -30,7 +30,8 @@ class AudioClip {
 using ClipPtr = std::shared_ptr<const AudioClip>;
 
 // The game's sounds, synthesised once on first use and kept for the whole run:
-// "hit", "clash", "whoosh", "explosion", "jump", "click", "bip", "coin", "wrong", "success",
+// "hit", "clash", "whoosh", "explosion", "jump", "dash", "attack", "click", "bip", "coin", "wrong",
+// "success",
 // and the music loops "music_menu", "music_arena", "music_editor", "music_survival".
 class SoundBank {
   public:
