@@ -5,6 +5,7 @@
 
 #include "platform/core/world.h"
 #include "weapons/framework/impact_burst.h"
+#include "weapons/melee/dagger/dagger_template.h"
 #include "weapons/melee/sword/sword_template.h"
 
 namespace game {
@@ -26,7 +27,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {9, "Boxing Gloves", 17, M, nullptr},
     {10, "Ice cream", 24, M, nullptr},
     {11, "Boots", 29, M, nullptr},
-    {12, "Dagger", 29, M, nullptr},
+    {12, "Dagger", 29, M, &kDaggerFamily},
     {13, "Guitar", 29, R, nullptr},
     {14, "Katana", 29, M, nullptr},
     {15, "Bomb", 29, R, nullptr},
