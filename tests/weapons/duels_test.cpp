@@ -33,7 +33,8 @@ struct Duel {
 
 // One line per weapon.
 const Duel kDuels[] = {
-    {1},  // sword
+    {1},   // sword
+    {19},  // axe
 };
 
 int Seeds() {
