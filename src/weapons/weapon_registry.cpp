@@ -5,6 +5,7 @@
 
 #include "platform/core/world.h"
 #include "weapons/framework/impact_burst.h"
+#include "weapons/melee/axe/axe_template.h"
 #include "weapons/melee/dagger/dagger_template.h"
 #include "weapons/melee/sword/sword_template.h"
 
@@ -34,7 +35,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {16, "Portal Gun", 23, R, nullptr},
     {17, "scythe", 29, M, nullptr},
     {18, "Circular Saw", 20, M, nullptr},
-    {19, "Axe", 29, M, nullptr},
+    {19, "Axe", 29, M, &kAxeFamily},
     {20, "Lance", 29, M, nullptr},
     {21, "Sniper", 29, R, nullptr},
     {22, "Shield", 29, M, nullptr},

@@ -35,6 +35,7 @@ struct Duel {
 const Duel kDuels[] = {
     {1},   // sword
     {12},  // dagger
+    {19},  // axe
 };
 
 int Seeds() {
