@@ -7,6 +7,7 @@
 #include "weapons/framework/impact_burst.h"
 #include "weapons/melee/axe/axe_template.h"
 #include "weapons/melee/dagger/dagger_template.h"
+#include "weapons/melee/spear/spear_template.h"
 #include "weapons/melee/sword/sword_template.h"
 
 namespace game {
@@ -40,7 +41,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {21, "Sniper", 29, R, nullptr},
     {22, "Shield", 29, M, nullptr},
     {23, "Gauntlet", 28, M, nullptr},
-    {24, "Spear", 29, M, nullptr},
+    {24, "Spear", 29, M, &kSpearFamily},
     {25, "Laser Sword", 20, M, nullptr},
     {26, "Bazooka", 29, R, nullptr},
     {27, "Pickaxe", 29, M, nullptr},

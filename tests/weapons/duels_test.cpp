@@ -33,9 +33,10 @@ struct Duel {
 
 // One line per weapon.
 const Duel kDuels[] = {
-    {1},   // sword
-    {12},  // dagger
-    {19},  // axe
+    {1},                                          // sword
+    {12},                                         // dagger
+    {19},                                         // axe
+    {24, false, {"weakAttack", "strongAttack"}},  // spear
 };
 
 int Seeds() {
