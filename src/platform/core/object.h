@@ -8,9 +8,11 @@
 // its target died. Destruction is deferred to the end of the frame (World::Destroy).
 #pragma once
 
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -259,7 +261,11 @@ template <class T, class Base = Component>
 class Behaviour : public Base {
   public:
     std::unique_ptr<Component> Clone() const override {
-        return std::make_unique<T>(static_cast<const T&>(*this));
+        // Made in zeroed storage, so that the padding between the copy's fields holds nothing
+        // left over in the heap (the clone checks of the tests read every word of a copy).
+        void* storage = ::operator new(sizeof(T));
+        std::memset(storage, 0, sizeof(T));
+        return std::unique_ptr<Component>(new (storage) T(static_cast<const T&>(*this)));
     }
     std::size_t ObjectSize() const override { return sizeof(T); }
 };
