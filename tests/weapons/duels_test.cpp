@@ -33,9 +33,12 @@ struct Duel {
 
 // One line per weapon.
 const Duel kDuels[] = {
-    {1},         // sword
-    {4, true},   // gun
-    {15, true},  // bomb
+    {1},                                          // sword
+    {4, true},                                    // gun
+    {12},                                         // dagger
+    {15, true},                                   // bomb
+    {19},                                         // axe
+    {24, false, {"weakAttack", "strongAttack"}},  // spear
 };
 
 int Seeds() {

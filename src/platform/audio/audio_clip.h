@@ -44,10 +44,10 @@ inline void NormalizePeak(std::vector<float>& samples) {
 }
 
 // The game's sounds, synthesised once on first use and kept for the whole run:
-// "hit", "clash", "whoosh", "explosion", "jump", "click", "bip", "coin", "wrong", "success",
-// the map editor's "button", "button_option", "button_place1", "button_place2", "button_zoom",
-// "button_test1", "button_select", "buttonerror", "button_null", and the music loops "music_menu",
-// "music_arena", "music_editor", "music_survival".
+// "hit", "clash", "whoosh", "explosion", "jump", "dash", "attack", "click", "bip", "coin", "wrong",
+// "success", the map editor's "button", "button_option", "button_place1", "button_place2",
+// "button_zoom", "button_test1", "button_select", "buttonerror", "button_null", and the music loops
+// "music_menu", "music_arena", "music_editor", "music_survival".
 class SoundBank {
   public:
     // Null (and a log line) for an unknown name.

@@ -71,19 +71,28 @@ std::vector<float> Clash() {
     return s;
 }
 
-std::vector<float> Whoosh() {
-    auto s = Buffer(0.32f);
-    Noise n{19};
+// Noise through a band (the difference of two low passes) whose cutoff and level follow curves
+// of the clip's progress t in [0, 1].
+template <class Cutoff, class Level>
+std::vector<float> Swept(float seconds, std::uint32_t seed, Cutoff cutoff, Level level) {
+    auto s = Buffer(seconds);
+    Noise n{seed};
     float lp = 0, lp2 = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        float t = T(i) / 0.32f;
-        float cutoff = 0.02f + 0.25f * std::sin(kPi * t);
-        lp += cutoff * (n.Next() - lp);
-        lp2 += cutoff * (lp - lp2);
-        s[i] = (lp - lp2) * std::sin(kPi * t) * std::sin(kPi * t);
+        float t = T(i) / seconds;
+        float c = cutoff(t);
+        lp += c * (n.Next() - lp);
+        lp2 += c * (lp - lp2);
+        s[i] = (lp - lp2) * level(t);
     }
     Finish(s);
     return s;
+}
+
+std::vector<float> Whoosh() {
+    return Swept(
+        0.32f, 19, [](float t) { return 0.02f + 0.25f * std::sin(kPi * t); },
+        [](float t) { return std::sin(kPi * t) * std::sin(kPi * t); });
 }
 
 std::vector<float> Explosion() {
@@ -98,6 +107,28 @@ std::vector<float> Explosion() {
         s[i] = (lp * 2.2f + body) * std::exp(-t * 3.2f) * std::min(1.0f, t * 400);
     }
     Finish(s, 0.01f);
+    return s;
+}
+
+// A short bright swish: the band sweeps upwards as it fades.
+std::vector<float> Dash() {
+    return Swept(
+        0.2f, 29, [](float t) { return 0.05f + 0.45f * t; },
+        [](float t) { return std::sin(kPi * std::sqrt(t)) * (1 - t); });
+}
+
+// The rush of a thrust: a falling low tone over noise, cut short.
+std::vector<float> Attack() {
+    auto s = Buffer(0.16f);
+    Noise n{41};
+    float lp = 0, phase = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = T(i);
+        lp += 0.18f * (n.Next() - lp);
+        phase += kTau * (210.0f * std::exp(-t * 14) + 70.0f) / kRate;
+        s[i] = (0.7f * std::sin(phase) + 0.8f * lp) * std::min(1.0f, t * 300) * std::exp(-t * 22);
+    }
+    Finish(s);
     return s;
 }
 
@@ -202,6 +233,8 @@ const std::map<std::string, Maker>& Makers() {
         {"whoosh", Whoosh},
         {"explosion", Explosion},
         {"jump", Jump},
+        {"dash", Dash},
+        {"attack", Attack},
         {"click",
          [] {
              return Tone({{1800, 1}}, 0.02f, 160);
