@@ -46,34 +46,28 @@ void CloneMap::RemapAll() const {
 }
 
 namespace {
-struct Span {
-    std::uintptr_t begin, end;
-    std::string what;
-};
+using Targets = std::unordered_map<std::uintptr_t, std::string>;
 
-void Collect(const GameObject& o, std::vector<Span>& out) {
-    const auto at = reinterpret_cast<std::uintptr_t>(&o);
-    out.push_back({at, at + sizeof(GameObject), "the object '" + o.name() + "'"});
-    for (const auto& c : o.components()) {
-        const auto ca = reinterpret_cast<std::uintptr_t>(c.get());
-        out.push_back({ca, ca + c->ObjectSize(), std::string(typeid(*c).name()) + " of '" + o.name() + "'"});
-    }
+// The addresses a reference to part of the tree holds: each object, its transform, each component.
+void Collect(const GameObject& o, Targets& out) {
+    const std::string where = "'" + o.name() + "'";
+    out[reinterpret_cast<std::uintptr_t>(&o)] = "the object " + where;
+    out[reinterpret_cast<std::uintptr_t>(&o.transform())] = "the transform of " + where;
+    for (const auto& c : o.components())
+        out[reinterpret_cast<std::uintptr_t>(c.get())] = std::string(typeid(*c).name()) + " of " + where;
     for (const auto* ch : o.transform().children()) Collect(*ch->gameObject(), out);
 }
 
-void Scan(const GameObject& copy, const std::vector<Span>& original, std::vector<std::string>& found) {
+void Scan(const GameObject& copy, const Targets& original, std::vector<std::string>& found) {
     for (const auto& c : copy.components()) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(c.get());
         const std::size_t size = c->ObjectSize();
         for (std::size_t off = 0; off + sizeof(std::uintptr_t) <= size; off += alignof(std::uintptr_t)) {
             std::uintptr_t word;
             std::memcpy(&word, bytes + off, sizeof word);
-            for (const Span& s : original)
-                if (word >= s.begin && word < s.end) {
-                    found.push_back(copy.name() + ": " + typeid(*c).name() + " (at byte " +
-                                    std::to_string(off) + ") points into " + s.what + " of the original");
-                    break;
-                }
+            if (auto it = original.find(word); it != original.end())
+                found.push_back(copy.name() + ": " + typeid(*c).name() + " (at byte " + std::to_string(off) +
+                                ") points at " + it->second + " of the original");
         }
     }
     for (const auto* ch : copy.transform().children()) Scan(*ch->gameObject(), original, found);
@@ -81,10 +75,10 @@ void Scan(const GameObject& copy, const std::vector<Span>& original, std::vector
 }  // namespace
 
 std::vector<std::string> ReferencesLeftInOriginal(const GameObject& original, const GameObject& copy) {
-    std::vector<Span> spans;
-    Collect(original, spans);
+    Targets targets;
+    Collect(original, targets);
     std::vector<std::string> found;
-    Scan(copy, spans, found);
+    Scan(copy, targets, found);
     return found;
 }
 
