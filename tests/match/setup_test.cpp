@@ -137,8 +137,12 @@ TEST_F(MatchTest, TheSameRandomWeaponIsDrawnOnceForEveryone) {
         game::weaponChoose* wc = world->CreateObject("weaponChoose")->AddComponent<game::weaponChoose>();
         wc->weapon = game::WeaponTemplates();
         world->Frame(0);
-        EXPECT_EQ(LogLines("random weapon 1"), same ? 1 : 4);
-        EXPECT_EQ(LogLines("choose = 0"), same ? 1 : 4) << "the sword is the pool";
+        // One draw from the pool of every built weapon, or one for each slot.
+        const std::string pool = "random weapon " + std::to_string(wc->weaponAvailable.size());
+        EXPECT_EQ(LogLines(pool), same ? 1 : 4);
+        int draws = 0;
+        for (const auto& line : eng::Log::Lines()) draws += line.text.starts_with("choose = ");
+        EXPECT_EQ(draws, same ? 1 : 4);
     }
 }
 
