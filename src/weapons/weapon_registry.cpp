@@ -6,6 +6,7 @@
 #include "platform/core/world.h"
 #include "weapons/framework/impact_burst.h"
 #include "weapons/melee/axe/axe_template.h"
+#include "weapons/melee/hammer/hammer_template.h"
 #include "weapons/melee/sword/sword_template.h"
 
 namespace game {
@@ -17,7 +18,7 @@ constexpr auto R = WeaponKind::Ranged;
 // One line per weapon number: caption, caption size, kind, family.
 constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {1, "Sword", 29, M, &kSwordFamily},
-    {2, "Hammer", 29, M, nullptr},
+    {2, "Hammer", 29, M, &kHammerFamily},
     {3, "Grapple", 29, R, nullptr},
     {4, "Gun", 29, R, nullptr},
     {5, "Scepter", 29, R, nullptr},

@@ -34,6 +34,7 @@ struct Duel {
 // One line per weapon.
 const Duel kDuels[] = {
     {1},   // sword
+    {2},   // hammer
     {19},  // axe
 };
 
