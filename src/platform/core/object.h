@@ -8,9 +8,11 @@
 // its target died. Destruction is deferred to the end of the frame (World::Destroy).
 #pragma once
 
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -254,12 +256,30 @@ bool Dispatch(T* self, std::string_view method,
     return false;
 }
 
+namespace detail {
+// A component made in zeroed memory, so that the padding between its fields holds no stale
+// addresses, which the clone checks (they read every word of a copy for references left into
+// the original) would take for references. Freed by an ordinary delete.
+template <class T, class... Args>
+std::unique_ptr<T> MakeZeroed(Args&&... args) {
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "an over-aligned component");
+    struct Free {
+        void operator()(void* p) const { ::operator delete(p); }
+    };
+    std::unique_ptr<void, Free> memory(::operator new(sizeof(T)));
+    std::memset(memory.get(), 0, sizeof(T));
+    T* made = new (memory.get()) T(std::forward<Args>(args)...);
+    memory.release();
+    return std::unique_ptr<T>(made);
+}
+}  // namespace detail
+
 // CRTP base giving a component its Clone (a copy made with the copy constructor).
 template <class T, class Base = Component>
 class Behaviour : public Base {
   public:
     std::unique_ptr<Component> Clone() const override {
-        return std::make_unique<T>(static_cast<const T&>(*this));
+        return detail::MakeZeroed<T>(static_cast<const T&>(*this));
     }
     std::size_t ObjectSize() const override { return sizeof(T); }
 };
@@ -291,7 +311,7 @@ class GameObject : public Object {
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
-        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        auto c = detail::MakeZeroed<T>(std::forward<Args>(args)...);
         T* raw = c.get();
         AttachComponent(std::move(c));
         return raw;
