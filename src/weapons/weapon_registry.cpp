@@ -6,6 +6,7 @@
 #include "platform/core/world.h"
 #include "weapons/framework/impact_burst.h"
 #include "weapons/melee/axe/axe_template.h"
+#include "weapons/melee/flail/flail_template.h"
 #include "weapons/melee/hammer/hammer_template.h"
 #include "weapons/melee/sword/sword_template.h"
 
@@ -22,7 +23,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {3, "Grapple", 29, R, nullptr},
     {4, "Gun", 29, R, nullptr},
     {5, "Scepter", 29, R, nullptr},
-    {6, "Flail", 29, M, nullptr},
+    {6, "Flail", 29, M, &kFlailFamily},
     {7, "Bow", 29, R, nullptr},
     {8, "Boomerang", 23, R, nullptr},
     {9, "Boxing Gloves", 17, M, nullptr},

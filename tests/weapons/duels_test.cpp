@@ -35,6 +35,7 @@ struct Duel {
 const Duel kDuels[] = {
     {1},   // sword
     {2},   // hammer
+    {6},   // flail
     {19},  // axe
 };
 

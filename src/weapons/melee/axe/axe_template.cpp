@@ -40,13 +40,6 @@ constexpr float kManiment = 2200;
 constexpr float kBlastRadius = 1.7f;
 constexpr float kBlastPush = 90;
 
-// The blast's shock ring: the team colours, see-through.
-const ColorSheme& RingColours() {
-    static const ColorSheme colours{
-        {eng::style::kTeam[0].WithAlpha(0.45f), eng::style::kTeam[1].WithAlpha(0.45f),
-         eng::style::kTeam[2].WithAlpha(0.45f), eng::style::kTeam[3].WithAlpha(0.45f)}};
-    return colours;
-}
 }  // namespace
 
 const WeaponData& AxeWeaponData() {
@@ -175,7 +168,7 @@ eng::GameObject* BuildAxeBlast(eng::World& w) {
     // A shock ring that swells over the blast's life, and a white-hot core.
     auto* ring = AddSpritePart(w, *root, {"Ring", eng::Sprite::Circle(1), eng::style::kTeam[0], {}, 7});
     ring->sortingLayerName = "Foreground";
-    TintByTeam(*blast.effect, *ring)->colTeam = &RingColours();
+    TintByTeam(*blast.effect, *ring)->colTeam = &SeeThroughTeamColors();
     auto* swell = ring->gameObject()->AddComponent<explosionHitBox>();
     swell->tailleFixe = 0.8f;
     swell->Inc = (kBlastRadius * 2 - swell->tailleFixe) / axe::kBlastTicks;
