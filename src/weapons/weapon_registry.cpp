@@ -1,14 +1,20 @@
 #include "weapons/weapon_registry.h"
 
 #include <array>
+#include <set>
 #include <string>
 
+#include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "weapons/framework/impact_burst.h"
 #include "weapons/melee/axe/axe_template.h"
+#include "weapons/melee/dagger/dagger_template.h"
 #include "weapons/melee/flail/flail_template.h"
 #include "weapons/melee/hammer/hammer_template.h"
+#include "weapons/melee/spear/spear_template.h"
 #include "weapons/melee/sword/sword_template.h"
+#include "weapons/ranged/bomb/bomb_template.h"
+#include "weapons/ranged/gun/gun_template.h"
 
 namespace game {
 
@@ -21,7 +27,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {1, "Sword", 29, M, &kSwordFamily},
     {2, "Hammer", 29, M, &kHammerFamily},
     {3, "Grapple", 29, R, nullptr},
-    {4, "Gun", 29, R, nullptr},
+    {4, "Gun", 29, R, &kGunFamily},
     {5, "Scepter", 29, R, nullptr},
     {6, "Flail", 29, M, &kFlailFamily},
     {7, "Bow", 29, R, nullptr},
@@ -29,10 +35,10 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {9, "Boxing Gloves", 17, M, nullptr},
     {10, "Ice cream", 24, M, nullptr},
     {11, "Boots", 29, M, nullptr},
-    {12, "Dagger", 29, M, nullptr},
+    {12, "Dagger", 29, M, &kDaggerFamily},
     {13, "Guitar", 29, R, nullptr},
     {14, "Katana", 29, M, nullptr},
-    {15, "Bomb", 29, R, nullptr},
+    {15, "Bomb", 29, R, &kBombFamily},
     {16, "Portal Gun", 23, R, nullptr},
     {17, "scythe", 29, M, nullptr},
     {18, "Circular Saw", 20, M, nullptr},
@@ -41,7 +47,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {21, "Sniper", 29, R, nullptr},
     {22, "Shield", 29, M, nullptr},
     {23, "Gauntlet", 28, M, nullptr},
-    {24, "Spear", 29, M, nullptr},
+    {24, "Spear", 29, M, &kSpearFamily},
     {25, "Laser Sword", 20, M, nullptr},
     {26, "Bazooka", 29, R, nullptr},
     {27, "Pickaxe", 29, M, nullptr},
@@ -99,7 +105,31 @@ WeaponCaption WeaponCaptionOf(int weaponNumber) {
     return e ? WeaponCaption{e->caption, e->captionSize} : kNoCaption;
 }
 
+#ifndef NDEBUG
+namespace {
+// No two families register a template of the same name (the later would replace the earlier).
+void CheckTemplateNamesOnce() {
+    static const bool checked = [] {
+        std::set<std::string> seen;
+        for (const auto& w : kWeapons) {
+            if (!w.family) continue;
+            eng::World scratch;
+            w.family->registerTemplates(scratch);
+            for (const std::string& name : scratch.TemplateNames())
+                if (!seen.insert(name).second)
+                    eng::Log::Error("Weapon template '" + name + "' is registered twice");
+        }
+        return true;
+    }();
+    (void)checked;
+}
+}  // namespace
+#endif
+
 void RegisterWeaponTemplates(eng::World& world) {
+#ifndef NDEBUG
+    CheckTemplateNamesOnce();
+#endif
     world.RegisterTemplate(std::string(kImpactBurstTemplate), BuildImpactBurst);
     for (const auto& w : kWeapons)
         if (w.family) w.family->registerTemplates(world);

@@ -137,12 +137,14 @@ TEST_F(MatchTest, TheSameRandomWeaponIsDrawnOnceForEveryone) {
         game::weaponChoose* wc = world->CreateObject("weaponChoose")->AddComponent<game::weaponChoose>();
         wc->weapon = game::WeaponTemplates();
         world->Frame(0);
-        // One draw from the pool of every built weapon, or one for each slot.
-        const std::string pool = "random weapon " + std::to_string(wc->weaponAvailable.size());
-        EXPECT_EQ(LogLines(pool), same ? 1 : 4);
-        int draws = 0;
-        for (const auto& line : eng::Log::Lines()) draws += line.text.starts_with("choose = ");
-        EXPECT_EQ(draws, same ? 1 : 4);
+        // Whichever built weapon is drawn, it is drawn once or once per fighter.
+        const auto starting = [](std::string_view prefix) {
+            int n = 0;
+            for (const auto& l : eng::Log::Lines()) n += l.text.starts_with(prefix);
+            return n;
+        };
+        EXPECT_EQ(starting("random weapon "), same ? 1 : 4);
+        EXPECT_EQ(starting("choose = "), same ? 1 : 4);
     }
 }
 

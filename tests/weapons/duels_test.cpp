@@ -33,10 +33,14 @@ struct Duel {
 
 // One line per weapon.
 const Duel kDuels[] = {
-    {1},   // sword
-    {2},   // hammer
-    {6},   // flail
-    {19},  // axe
+    {1},                                          // sword
+    {2},                                          // hammer
+    {4, true},                                    // gun
+    {6},                                          // flail
+    {12},                                         // dagger
+    {15, true},                                   // bomb
+    {19},                                         // axe
+    {24, false, {"weakAttack", "strongAttack"}},  // spear
 };
 
 int Seeds() {

@@ -85,7 +85,9 @@ TEST_P(EveryWeapon, EveryCooldownLastsAtLeastItsAbilitysRun) {
     ASSERT_NE(c->weapData, nullptr);
     const game::WeaponData& data = *c->weapData;
     EXPECT_EQ(data.Cooldown.size(), data.ActiveDuration.size());
-    EXPECT_EQ(data.col.size(), data.ActiveDuration.size());
+    // Every ability has its ready colour; some weapons show more states than abilities (the
+    // dagger's two dash stages, the spear's weak and strong thrust), each with a colour of its own.
+    EXPECT_GE(data.col.size(), data.ActiveDuration.size());
     for (std::size_t n = 0; n < std::min(data.Cooldown.size(), data.ActiveDuration.size()); ++n) {
         EXPECT_GE(data.Cooldown[n], std::max(data.ActiveDuration[n], 1)) << "ability " << n;
     }

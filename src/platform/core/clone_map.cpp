@@ -48,15 +48,15 @@ void CloneMap::RemapAll() const {
 namespace {
 struct Span {
     std::uintptr_t begin, end;
-    const char* what;
+    std::string what;
 };
 
 void Collect(const GameObject& o, std::vector<Span>& out) {
     const auto at = reinterpret_cast<std::uintptr_t>(&o);
-    out.push_back({at, at + sizeof(GameObject), "an object"});
+    out.push_back({at, at + sizeof(GameObject), "the object '" + o.name() + "'"});
     for (const auto& c : o.components()) {
         const auto ca = reinterpret_cast<std::uintptr_t>(c.get());
-        out.push_back({ca, ca + c->ObjectSize(), "a component"});
+        out.push_back({ca, ca + c->ObjectSize(), std::string(typeid(*c).name()) + " of '" + o.name() + "'"});
     }
     for (const auto* ch : o.transform().children()) Collect(*ch->gameObject(), out);
 }
@@ -70,8 +70,8 @@ void Scan(const GameObject& copy, const std::vector<Span>& original, std::vector
             std::memcpy(&word, bytes + off, sizeof word);
             for (const Span& s : original)
                 if (word >= s.begin && word < s.end) {
-                    found.push_back(copy.name() + ": " + typeid(*c).name() + " points into " + s.what +
-                                    " of the original");
+                    found.push_back(copy.name() + ": " + typeid(*c).name() + " (at byte " +
+                                    std::to_string(off) + ") points into " + s.what + " of the original");
                     break;
                 }
         }

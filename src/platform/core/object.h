@@ -12,7 +12,6 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -146,6 +145,14 @@ class Component : public Object {
     Component() = default;
     Component(const Component& o) : Object(o), enabled_(o.enabled_), skip_(o.skip_), roles_(o.roles_) {}
     ~Component() override = default;
+    // Components start on zeroed memory, so that the padding between fields holds nothing left
+    // over from earlier allocations (the clone checks read every word of a component).
+    static void* operator new(std::size_t size) {
+        void* p = ::operator new(size);
+        std::memset(p, 0, size);
+        return p;
+    }
+    static void operator delete(void* p) noexcept { ::operator delete(p); }
 
     GameObject* gameObject() const { return owner_; }
     Transform& transform() const;
@@ -256,30 +263,12 @@ bool Dispatch(T* self, std::string_view method,
     return false;
 }
 
-namespace detail {
-// A component made in zeroed memory, so that the padding between its fields holds no stale
-// addresses, which the clone checks (they read every word of a copy for references left into
-// the original) would take for references. Freed by an ordinary delete.
-template <class T, class... Args>
-std::unique_ptr<T> MakeZeroed(Args&&... args) {
-    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "an over-aligned component");
-    struct Free {
-        void operator()(void* p) const { ::operator delete(p); }
-    };
-    std::unique_ptr<void, Free> memory(::operator new(sizeof(T)));
-    std::memset(memory.get(), 0, sizeof(T));
-    T* made = new (memory.get()) T(std::forward<Args>(args)...);
-    memory.release();
-    return std::unique_ptr<T>(made);
-}
-}  // namespace detail
-
 // CRTP base giving a component its Clone (a copy made with the copy constructor).
 template <class T, class Base = Component>
 class Behaviour : public Base {
   public:
     std::unique_ptr<Component> Clone() const override {
-        return detail::MakeZeroed<T>(static_cast<const T&>(*this));
+        return std::make_unique<T>(static_cast<const T&>(*this));
     }
     std::size_t ObjectSize() const override { return sizeof(T); }
 };
@@ -311,7 +300,7 @@ class GameObject : public Object {
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
-        auto c = detail::MakeZeroed<T>(std::forward<Args>(args)...);
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
         AttachComponent(std::move(c));
         return raw;

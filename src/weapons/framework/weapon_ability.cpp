@@ -38,6 +38,10 @@ void WeaponAbility::activated(int timeAb, PlayerDirection* playdirPl, int numAbi
 
 void WeaponAbility::FixedUpdate() {
     Act();
+    Countdown();
+}
+
+void WeaponAbility::Countdown() {
     time -= 1;
     if (time <= 0) Finish();
 }

@@ -60,6 +60,10 @@ class WeaponAbility : public ABILITY_CLASS {
     virtual void Act() {}
     // Undoes what the run set up, when it ends.
     virtual void OnFinished() {}
+    // After Act, each tick while on: the run's countdown (time down by 1, Finish once it ran
+    // out). An ability that outlives its duration (a hook or a thrown blade that ends when it is
+    // back) replaces it and calls Finish itself.
+    virtual void Countdown();
 
     // Switches the ability off and undoes its set-up.
     void Finish();

@@ -94,6 +94,12 @@ void WeaponController::FixedUpdate() {
         AbilityEnabled = false;
     }
     AimForce();
+    AfterFiring();
+}
+
+eng::Color WeaponController::UsedColour() const {
+    const float grey = UsedTint();
+    return eng::Color(grey, grey, grey, 1);
 }
 
 void WeaponController::activePower(int numAbility, int /*NumTeam: the bound team counts*/) {
@@ -101,8 +107,7 @@ void WeaponController::activePower(int numAbility, int /*NumTeam: the bound team
     const auto n = static_cast<std::size_t>(numAbility);
     AbilityActive = numAbility;
     TimeAbilityActive = TimeAbilityActiveMax = weapData->Cooldown[n];
-    const float grey = UsedTint();
-    if (sp) sp->color = eng::Color(grey, grey, grey, 1);
+    if (sp) sp->color = UsedColour();
     if (ABILITY_CLASS* ability = AbilityFor(numAbility))
         ability->activated(weapData->ActiveDuration[n], playDir.get(), AbilityNumberPassed(numAbility),
                            numTeam);

@@ -89,11 +89,17 @@ class WeaponController : public WEAPON_CLASS {
     virtual int AbilityToFire() { return 0; }
     // The grey level of the indicator once fired.
     virtual float UsedTint() const { return 0.8f; }
+    // The indicator's colour once fired: the opaque grey of UsedTint unless a family shows
+    // something else (a hidden indicator is a colour with alpha 0).
+    virtual eng::Color UsedColour() const;
     // The ability that ability number n starts, and the number it is given.
     virtual ABILITY_CLASS* AbilityFor(int /*numAbility*/) { return DashAttack; }
     virtual int AbilityNumberPassed(int /*numAbility*/) const { return TypeWeapon; }
     // A force along the aim, applied every tick (none by default).
     virtual void AimForce() {}
+    // The family's own step after arming, firing and the aim force, every tick (a repeating shot
+    // while the stick is held, a charged volley); nothing by default.
+    virtual void AfterFiring() {}
 
     // Paints the indicator with the ready colour of the ability fired last.
     void ShowReadyColour();

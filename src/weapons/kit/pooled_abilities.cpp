@@ -8,6 +8,7 @@
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "weapons/framework/weapon_assets.h"
+#include "weapons/kit/shooting.h"
 
 namespace game {
 
@@ -68,28 +69,25 @@ void InstanteProjectil::activated(int timeAb, PlayerDirection* playdirPl, int nu
     Begin(timeAb, playdirPl, numAbility, TeamAb, volume, parentWeap);
     // An exhausted pool fires nothing.
     if (eng::Rigidbody2D* bullet = FirstIdle()) Fire(*bullet);
-    if (Recoil && rb)
-        rb->MovePosition(rb->position() + PowerHit * (recoilForce * eng::Time::fixedDeltaTime()));
+    if (Recoil && rb) kit::Recoil(*rb, PowerHit, recoilForce);
 }
 
 eng::Rigidbody2D* InstanteProjectil::FirstIdle() const {
-    for (const auto& b : bullets)
-        if (b && !b->gameObject()->activeSelf()) return b.get();
-    return nullptr;
+    const int slot = kit::FirstIdleSlot(bullets);
+    return slot >= 0 ? bullets[static_cast<std::size_t>(slot)].get() : nullptr;
 }
 
 void InstanteProjectil::Fire(eng::Rigidbody2D& bullet) {
-    eng::GameObject& obj = *bullet.gameObject();
     eng::Transform& muzzle = Muzzle();
-    const float rotation = DirArme ? muzzle.rotation() + defaultRot : kit::AngleOf(PowerHit) + defaultRot;
-    kit::Place(obj, muzzle.position(), rotation);
-    kit::MoveInOwnFrame(obj, defaultpos);
-    bullet.SetVelocity({});
-    obj.SetActive(true);
+    kit::Launch launch{
+        .at = muzzle.position(),
+        .rotation = DirArme ? muzzle.rotation() + defaultRot : kit::AimRotation(PowerHit, defaultRot),
+        .offset = defaultpos};
     if (DirArme)
-        bullet.AddRelativeForce({SpeedBullet * xRatioRel, SpeedBullet * yRatioRel}, eng::ForceMode::Impulse);
+        launch.localImpulse = {SpeedBullet * xRatioRel, SpeedBullet * yRatioRel};
     else
-        bullet.AddForce(-PowerHit * SpeedBullet, eng::ForceMode::Impulse);
+        launch.impulse = kit::ShotImpulse(PowerHit, SpeedBullet);
+    kit::LaunchProjectile(bullet, launch);
 }
 
 // ---------------- InstantReUsed ----------------
@@ -106,7 +104,7 @@ void InstantReUsed::activated(int timeAb, PlayerDirection* playdirPl, int numAbi
         obj.SetActive(false);
         PlaceByVariant(obj);
         obj.SetActive(true);
-        bullet->AddForce(PowerHit * SpeedBullet, eng::ForceMode::Impulse);
+        bullet->AddForce(kit::ThrowImpulse(PowerHit, SpeedBullet), eng::ForceMode::Impulse);
     }
     numObj = (numObj + 1) % n;
 }

@@ -160,6 +160,28 @@ TEST_F(AbilityTest, RecoilMovesTheWeaponTowardsTheAimOnlyWhenOn) {
     }
 }
 
+TEST_F(AbilityTest, RecoilAndShotPointOppositeWays) {
+    for (float speed : {0.5f, 10.0f, 60.0f}) {
+        for (float factor : {1.0f, 30.0f}) {
+            for (eng::Vec2 aim : {eng::Vec2{1, 0}, eng::Vec2{-0.6f, 0.8f}, eng::Vec2{0, -1}}) {
+                SCOPED_TRACE(::testing::Message() << speed << " " << factor << " " << aim.x << "," << aim.y);
+                auto* shot = Weapon<game::InstanteProjectil>(1);
+                shot->SpeedBullet = speed;
+                shot->Recoil = true;
+                shot->recoilForce = factor;
+                const eng::Vec2 before = weaponBody->position();
+                Fire(shot, aim);
+                const eng::Vec2 launched = shot->bullets[0]->velocity();
+                Step();
+                const eng::Vec2 kick = weaponBody->position() - before;
+                EXPECT_LT(kick.x * launched.x + kick.y * launched.y, 0);
+                world->Destroy(shot->gameObject());
+                world->Frame(0);
+            }
+        }
+    }
+}
+
 TEST_F(AbilityTest, ShotPoolAtTheTopOfTheSceneWhenNotParented) {
     auto* shot = Weapon<game::InstanteProjectil>(2);
     shot->parentWeap = false;
