@@ -6,19 +6,16 @@
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "platform/render/line_renderer.h"
-#include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/style.h"
 #include "state/layers.h"
-#include "weapons/framework/colision_aera.h"
 #include "weapons/framework/collision_weapon.h"
 #include "weapons/framework/effect.h"
-#include "weapons/framework/team_colour.h"
 #include "weapons/framework/team_mask.h"
 #include "weapons/framework/weapon_assets.h"
 #include "weapons/framework/weapon_template.h"
+#include "weapons/kit/blast.h"
 #include "weapons/kit/growth.h"
-#include "weapons/kit/timers.h"
 #include "weapons/melee/flail/flail.h"
 
 namespace game {
@@ -56,21 +53,6 @@ void DrawBall(eng::World& w, eng::GameObject& ball) {
                   {"Ball", eng::Sprite::Circle(flail::kBallRadius * 2).WithOutline(kOutline), kIron, {}, 2});
 }
 
-// An explosion's root: a trigger area on a body of its own (so that it adds nothing to the
-// ball's), hurting the owner's enemies, and ending itself.
-EffectRoot BlastRoot(eng::World& w, std::string_view name, float radius, float damage) {
-    const EffectRoot blast = BuildEffectRoot(w, {.name = name});
-    blast.object->AddComponent<eng::Rigidbody2D>()->SetBodyType(eng::BodyType::Kinematic);
-    auto* zone = blast.object->AddComponent<eng::CircleCollider2D>();
-    zone->SetRadius(radius);
-    zone->SetTrigger(true);
-    auto* area = blast.object->AddComponent<ColisionAera>();
-    area->DAMAGE = damage;
-    area->ContactRed = area->ContactGreen = area->ContactPurple = true;
-    blast.effect->colAera = {area};
-    blast.object->AddComponent<DestroyInTime>()->timeToDesactive = flail::kBlastTicks;
-    return blast;
-}
 }  // namespace
 
 const WeaponData& FlailWeaponData() {
@@ -145,32 +127,20 @@ eng::GameObject* BuildFlail(eng::World& w) {
 }
 
 eng::GameObject* BuildFlailBlast(eng::World& w) {
-    const EffectRoot blast = BlastRoot(w, kFlailBlastTemplate, kBlastRadius, flail::kBlastDamage);
-    auto* ps = blast.object->AddComponent<eng::ParticleSystem>();
-    ps->looping = false;
-    ps->duration = 0.1f;
-    ps->rateOverTime = 0;
-    ps->bursts = {{0, 60}};
-    ps->shape = eng::EmitShape::Circle;
-    ps->radius = 0.4f;
-    ps->startLifetime = {0.3f, 0.6f};
-    ps->startSpeed = {6, 15};
-    ps->startSize = {0.25f, 0.55f};
-    ps->drag = 2.5f;
-    ps->endSizeFactor = 0.15f;
-    ps->colorOverLifetimeEnabled = true;
-    ps->colorOverLifetime.alphaKeys = {{1, 0}, {0.9f, 0.5f}, {0, 1}};
-    ps->sortingLayerName = "Foreground";
-    TintByTeam(*blast.effect, *ps);
-    auto* core = AddSpritePart(w, *blast.object,
-                               {"Core", eng::Sprite::Circle(1.3f), eng::Color(1, 0.97f, 0.85f, 0.9f), {}, 8});
-    core->sortingLayerName = "Foreground";
+    const EffectRoot blast = kit::BuildBlast(w, {.name = kFlailBlastTemplate,
+                                                 .radius = kBlastRadius,
+                                                 .damage = flail::kBlastDamage,
+                                                 .ticks = flail::kBlastTicks});
+    kit::AddSparks(w, blast, {.count = 60, .radius = 0.4f, .lifetime = {0.3f, 0.6f}, .core = 1.3f});
     return blast.object;
 }
 
 eng::GameObject* BuildFlailShock(eng::World& w) {
     // Its area swells with it: the ring throws out the enemies it reaches.
-    const EffectRoot shock = BlastRoot(w, kFlailShockTemplate, 0.5f, flail::kShockDamage);
+    const EffectRoot shock = kit::BuildBlast(w, {.name = kFlailShockTemplate,
+                                                 .radius = 0.5f,
+                                                 .damage = flail::kShockDamage,
+                                                 .ticks = flail::kBlastTicks});
     auto* push = shock.object->AddComponent<eng::PointEffector2D>();
     push->forceMagnitude = kShockPush;
     push->colliderMask = EnemiesOfTeam0(layers::kBody);
@@ -178,10 +148,7 @@ eng::GameObject* BuildFlailShock(eng::World& w) {
     auto* swell = shock.object->AddComponent<explosionHitBox>();
     swell->tailleFixe = kShockStart;
     swell->Inc = (kShockEnd - kShockStart) / flail::kBlastTicks;
-    auto* ring =
-        AddSpritePart(w, *shock.object, {"Ring", eng::Sprite::Circle(1), eng::style::kTeam[0], {}, 7});
-    ring->sortingLayerName = "Foreground";
-    TintByTeam(*shock.effect, *ring)->colTeam = &SeeThroughTeamColors();
+    kit::AddTeamRing(w, shock);
     return shock.object;
 }
 
