@@ -9,6 +9,8 @@
 #include "weapons/framework/impact_burst.h"
 #include "weapons/melee/axe/axe_template.h"
 #include "weapons/melee/dagger/dagger_template.h"
+#include "weapons/melee/flail/flail_template.h"
+#include "weapons/melee/hammer/hammer_template.h"
 #include "weapons/melee/spear/spear_template.h"
 #include "weapons/melee/sword/sword_template.h"
 #include "weapons/ranged/bomb/bomb_template.h"
@@ -23,11 +25,11 @@ constexpr auto R = WeaponKind::Ranged;
 // One line per weapon number: caption, caption size, kind, family.
 constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {1, "Sword", 29, M, &kSwordFamily},
-    {2, "Hammer", 29, M, nullptr},
+    {2, "Hammer", 29, M, &kHammerFamily},
     {3, "Grapple", 29, R, nullptr},
     {4, "Gun", 29, R, &kGunFamily},
     {5, "Scepter", 29, R, nullptr},
-    {6, "Flail", 29, M, nullptr},
+    {6, "Flail", 29, M, &kFlailFamily},
     {7, "Bow", 29, R, nullptr},
     {8, "Boomerang", 23, R, nullptr},
     {9, "Boxing Gloves", 17, M, nullptr},

@@ -34,7 +34,9 @@ struct Duel {
 // One line per weapon.
 const Duel kDuels[] = {
     {1},                                          // sword
+    {2},                                          // hammer
     {4, true},                                    // gun
+    {6},                                          // flail
     {12},                                         // dagger
     {15, true},                                   // bomb
     {19},                                         // axe
