@@ -1,0 +1,17 @@
+// The one list of the older weapon scripts that have a practice scene, in scene order. A new
+// script adds its entry here (and its template beside its code).
+#include "legacy/templates.h"
+
+namespace game::legacy {
+
+std::span<const ScriptDef> Scripts() {
+    static const ScriptDef list[] = {
+        kSwordScript,
+        kYoyoScript,
+        kKatanaScript,
+        kLanceScript,
+    };
+    return list;
+}
+
+}  // namespace game::legacy

@@ -1,0 +1,14 @@
+// The practice entries of the older weapon scripts, one per script, each defined beside its
+// object template; script_list.cpp puts them in scene order.
+#pragma once
+
+#include "legacy/practice_scene.h"
+
+namespace game::legacy {
+
+extern const ScriptDef kSwordScript;
+extern const ScriptDef kYoyoScript;
+extern const ScriptDef kKatanaScript;
+extern const ScriptDef kLanceScript;
+
+}  // namespace game::legacy

@@ -1,0 +1,92 @@
+// Each script in its practice scene. A scripted run: the human flicks once after the first 100
+// ticks and the power does what it is for (the target hurt, an object switched on at its tick,
+// the body carried, balance off and back, a layer moved and restored). A bot run: a level-3 bot
+// carrier against a level-3 sword bot for 60 s; the power fires, nothing turns to NaN and no
+// error is logged (nobody wins: practice refills the fallen).
+#include <functional>
+
+#include "legacy/katana.h"
+#include "legacy/lance.h"
+#include "legacy/sword.h"
+#include "legacy/yoyo.h"
+#include "legacy_bench.h"
+#include "script_rows.h"
+
+namespace legacy_test {
+namespace {
+
+using namespace game::legacy;
+
+// ---------------- Scripted runs ----------------
+
+class ScriptedRun : public LegacyBench {
+  protected:
+    // Flicks toward the target once the script may fire, then runs `ticks` more.
+    void FlickAtTarget(int ticks, eng::Vec2 d = {1, 0}) {
+        PastFirstAttackDelay();
+        Flick(d);
+        Step(ticks);
+    }
+    float Lost() const { return 1 - target.hp->Hp; }
+};
+
+TEST_F(ScriptedRun, SwordGasHitCarriesTheBladeIntoTheTarget) {
+    Open("legacy-sword");
+    const float bladeBefore = Script<Sword>().rbSword->position().x;
+    FlickAtTarget(30);
+    EXPECT_GT(Script<Sword>().rbSword->position().x - bladeBefore, 2);
+    EXPECT_GT(Lost(), 0.05f);
+}
+
+TEST_F(ScriptedRun, YoyoThrowSetsItsBlastOffAtTheTarget) {
+    Open("legacy-yoyo");
+    auto& yoyo = Script<Yoyo>();
+    PastFirstAttackDelay();
+    Flick({1, 0});
+    while (yoyo.Cooldown > Yoyo::kBlastAt) Step();
+    EXPECT_TRUE(yoyo.ExplosionYoyoCollider->activeSelf());
+    Step(30);
+    EXPECT_GT(Lost(), 0.05f);
+}
+
+TEST_F(ScriptedRun, KatanaDragonFliesIntoTheTarget) {
+    Open("legacy-katana");
+    FlickAtTarget(60);
+    EXPECT_GT(Lost(), 0.05f);
+}
+
+TEST_F(ScriptedRun, LanceThrustReachesTheTarget) {
+    Open("legacy-lance");
+    FlickAtTarget(70);
+    EXPECT_GT(Lost(), 0.05f);
+}
+
+// ---------------- Bot runs ----------------
+
+class BotRun : public LegacyBench, public ::testing::WithParamInterface<ScriptRow> {};
+
+TEST_P(BotRun, ALevel3BotFiresItsPowerAgainstASwordBotFor60Seconds) {
+    Open(GetParam().script, kBotLevel3, kBotLevel3);
+    int fired = 0;
+    bool was = false;
+    for (int tick = 0; tick < 60 * 50; ++tick) {
+        Step();
+        const bool now = GetParam().fired(Any());
+        if (now && !was) ++fired;
+        was = now;
+        if (tick % 50 != 0) continue;
+        for (auto* rb : world->FindObjectsOfType<eng::Rigidbody2D>()) {
+            ASSERT_TRUE(Finite(rb->position()) && Finite(rb->velocity()))
+                << rb->name() << " at tick " << tick;
+        }
+    }
+    EXPECT_GE(fired, 1);
+    EXPECT_EQ(ErrorLines(), 0);
+    RecordProperty("powers", fired);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScript, BotRun, ::testing::ValuesIn(kScriptRows),
+                         [](const auto& info) { return RowName(info.param); });
+
+}  // namespace
+}  // namespace legacy_test

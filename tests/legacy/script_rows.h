@@ -1,0 +1,45 @@
+// Every older weapon script of the practice scenes, with the sign by which its power shows it has
+// fired (its own counters). The flick, the scripted runs and the bot runs walk this one table.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "legacy/katana.h"
+#include "legacy/lance.h"
+#include "legacy/script_common.h"
+#include "legacy/sword.h"
+#include "legacy/yoyo.h"
+
+namespace legacy_test {
+
+struct ScriptRow {
+    const char* script;
+    bool (*fired)(game::legacy::LegacyScript&);
+};
+
+inline void PrintTo(const ScriptRow& row, std::ostream* os) {
+    *os << row.script;
+}
+
+// A test name from the row's script.
+inline std::string RowName(const ScriptRow& row) {
+    std::string name = row.script;
+    std::erase(name, '-');
+    return name;
+}
+
+template <class T>
+bool CooledDown(game::legacy::LegacyScript& s) {
+    return dynamic_cast<T&>(s).Cooldown > 0;
+}
+
+inline const ScriptRow kScriptRows[] = {
+    {"legacy-sword",
+     [](game::legacy::LegacyScript& s) { return dynamic_cast<game::legacy::Sword&>(s).RecupHit > 0; }},
+    {"legacy-yoyo", CooledDown<game::legacy::Yoyo>},
+    {"legacy-katana", CooledDown<game::legacy::katana>},
+    {"legacy-lance", CooledDown<game::legacy::Lance>},
+};
+
+}  // namespace legacy_test
