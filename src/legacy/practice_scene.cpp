@@ -148,7 +148,7 @@ void ArmWithSword(eng::World& w, const Fighter& f) {
 // carrier, as a scene made for that team would have them.
 void BindToCarrier(eng::GameObject& weapon, const Fighter& carrier) {
     ForTree(weapon, [&](eng::GameObject& o) { o.SetLayer(TeamLayerFromTemplate(o.layer(), carrier.team)); });
-    eng::Rigidbody2D* body = weapon.GetComponent<eng::Rigidbody2D>();
+    eng::Rigidbody2D* body = weapon.GetComponentInChildren<eng::Rigidbody2D>(true);
     for (auto* effect : weapon.GetComponentsInChildren<Effect>(true))
         effect->Init(body, carrier.pd, carrier.team);
     for (auto* part : weapon.GetComponentsInChildren<CollisionWeapon>(true)) {

@@ -100,7 +100,7 @@ eng::GameObject* BuildYoyo(eng::World& w) {
     s->rb = rb;
     s->speed = 1500;
     s->speedUlt = 550;
-    s->ImageIsReady = Indicator(w, root, {}, 0.16f, colours::kCyan);
+    s->ImageIsReady = Indicator(w, root, {}, 0.3f, colours::kCyan);
     s->filDuYoyo = Line(w, root, "String", 0.05f, Color{0.95f, 0.95f, 0.9f, 1}, true, 0);
     s->YOYO = Node(w, root, "YOYO");
     s->TrailYOYO = Trail(w, s->YOYO, "Trail", colours::kWhite, 0.5f);
@@ -158,7 +158,7 @@ eng::GameObject* BuildKatana(eng::World& w) {
     auto* s = root->AddComponent<katana>();
     s->maniment = 900;
     s->PowerAbility = Sound("roar");
-    s->symboleUlt = Indicator(w, root, {0, 0.55f}, 0.16f, colours::kCyan);
+    s->symboleUlt = Indicator(w, root, {0, 0.62f}, 0.26f, colours::kCyan);
     auto* fire = Node(w, root, "fire");
     for (int k = 0; k < 3; ++k)
         Flames(w, fire, "Flame", kFireCore, kFire, 0.14f, 70)
@@ -224,7 +224,7 @@ eng::GameObject* BuildLance(eng::World& w) {
     s->JointManche = GripOf(*root);
     s->speed = 1400;
     s->PowerAbility = Sound("whoosh");
-    s->ImageIsReady = Indicator(w, root, {0, kLanceButt - 0.2f}, 0.16f, colours::kCyan);
+    s->ImageIsReady = Indicator(w, root, {0, kLanceButt - 0.25f}, 0.26f, colours::kCyan);
     return root;
 }
 

@@ -44,6 +44,20 @@ void FreezeRotation(eng::Rigidbody2D& rb, bool on) {
     rb.SetConstraints(on ? (c | eng::FreezeRotation) : (c & ~eng::FreezeRotation));
 }
 
+float ScriptAngle(const eng::HingeJoint2D& joint) {
+    return -joint.jointAngle();
+}
+
+void TurnBy(eng::Rigidbody2D& rb, float degrees) {
+    rb.SetRotation(rb.rotation() + degrees);
+}
+
+void StraightenGrip(const eng::HingeJoint2D& joint, eng::Rigidbody2D& rb) {
+    const float a = ScriptAngle(joint);
+    if (a > 40) TurnBy(rb, a - 30);
+    if (a < -40) TurnBy(rb, a + 30);
+}
+
 void Show(eng::GameObject* obj, bool on) {
     if (obj) obj->SetActive(on);
 }

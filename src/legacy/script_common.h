@@ -25,6 +25,7 @@ class AudioSource;
 class VirtualJoystick;
 class SpriteRenderer;
 class Rigidbody2D;
+class HingeJoint2D;
 }  // namespace eng
 
 namespace game {
@@ -100,6 +101,14 @@ void ForTree(eng::GameObject& root, F&& f) {
         for (auto* child : o->transform().children()) pending.push_back(child->gameObject());
     }
 }
+
+// A hinge's angle as the older scripts count it: the turn of the connected body relative to the
+// joint's own body (the engine reports the opposite turn).
+float ScriptAngle(const eng::HingeJoint2D& joint);
+// Turns a body by degrees now.
+void TurnBy(eng::Rigidbody2D& rb, float degrees);
+// After a catch: a weapon whose grip came back bent past 40 degrees is turned back to 30.
+void StraightenGrip(const eng::HingeJoint2D& joint, eng::Rigidbody2D& rb);
 
 // Shows or hides an object when it exists.
 void Show(eng::GameObject* obj, bool on);

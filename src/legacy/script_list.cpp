@@ -6,10 +6,7 @@ namespace game::legacy {
 
 std::span<const ScriptDef> Scripts() {
     static const ScriptDef list[] = {
-        kSwordScript,
-        kYoyoScript,
-        kKatanaScript,
-        kLanceScript,
+        kSwordScript, kYoyoScript, kKatanaScript, kLanceScript, kDoubleAxeScript, kHacheScript,
     };
     return list;
 }

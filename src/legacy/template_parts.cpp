@@ -36,12 +36,19 @@ void AimAtTeam0Enemies(ColisionAera& area) {
     area.ContactRed = area.ContactGreen = area.ContactPurple = true;
 }
 
-void Tinted(eng::ParticleSystem* ps) {
+}  // namespace
+
+void TintByLook(eng::ParticleSystem* ps) {
     auto* tint = ps->gameObject()->AddComponent<ParticleColTeam>();
     tint->colTeam = &LookColours();
     tint->ps = ps;
 }
-}  // namespace
+
+void TintByLook(eng::SpriteRenderer* sprite) {
+    auto* tint = sprite->gameObject()->AddComponent<SpriteColTeam>();
+    tint->colTeam = &LookColours();
+    tint->sp = sprite;
+}
 
 eng::GameObject* Node(eng::World& w, eng::GameObject* parent, std::string name, eng::Vec2 at,
                       float rotation) {
@@ -195,30 +202,35 @@ Effect* BindableEffect(eng::GameObject* root) {
     return effect;
 }
 
-namespace {
-// The flash and the sparks of a burst, under obj.
-void DrawBurst(eng::World& w, eng::GameObject* obj, const BurstDef& def) {
-    auto* flash =
-        Picture(w, obj, "Flash", eng::Sprite::Circle(def.radius * 1.6f), def.core.WithAlpha(0.55f), {}, 12);
-    flash->sortingLayerName = "Foreground";
-    auto* sparks = Node(w, obj, "Sparks");
+eng::ParticleSystem* Sparks(eng::World& w, eng::GameObject* parent, std::string name, float radius,
+                            eng::Color color, int count) {
+    auto* sparks = Node(w, parent, std::move(name));
     auto* ps = sparks->AddComponent<eng::ParticleSystem>();
     ps->shape = eng::EmitShape::Circle;
-    ps->radius = def.radius * 0.3f;
+    ps->radius = radius * 0.3f;
     ps->looping = false;
     ps->rateOverTime = 0;
-    ps->bursts = {{0, def.sparks}};
+    ps->bursts = {{0, count}};
     ps->startLifetime = {0.2f, 0.45f};
-    ps->startSpeed = {def.radius * 3, def.radius * 8};
+    ps->startSpeed = {radius * 3, radius * 8};
     ps->startSize = {0.2f, 0.5f};
     ps->endSizeFactor = 0.2f;
     ps->drag = 3;
-    ps->startColor = ps->startColor2 = def.spark;
+    ps->startColor = ps->startColor2 = color;
     ps->colorOverLifetimeEnabled = true;
     ps->colorOverLifetime.alphaKeys = {{1, 0}, {0, 1}};
     ps->sortingLayerName = "Foreground";
     ps->sortingOrder = 13;
-    Tinted(ps);
+    return ps;
+}
+
+namespace {
+// The flash and the team-tinted sparks of a burst, under obj, for its life.
+void DrawBurst(eng::World& w, eng::GameObject* obj, const BurstDef& def) {
+    auto* flash =
+        Picture(w, obj, "Flash", eng::Sprite::Circle(def.radius * 1.6f), def.core.WithAlpha(0.55f), {}, 12);
+    flash->sortingLayerName = "Foreground";
+    TintByLook(Sparks(w, obj, "Sparks", def.radius, def.spark, def.sparks));
     obj->AddComponent<DestroyInTime>()->timeToDesactive = def.lifeTicks;
 }
 }  // namespace

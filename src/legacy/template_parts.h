@@ -81,6 +81,15 @@ eng::ParticleSystem* Trail(eng::World& w, eng::GameObject* parent, std::string n
 eng::ParticleSystem* Flames(eng::World& w, eng::GameObject* parent, std::string name, eng::Color inner,
                             eng::Color outer, float radius, float rate);
 
+// A puff of particles flying out once each time its object is switched on (dust, sparks).
+eng::ParticleSystem* Sparks(eng::World& w, eng::GameObject* parent, std::string name, float radius,
+                            eng::Color color, int count);
+
+// Parts of an effect drawn in the team look's colour (cyan for the blue look, amber for the other),
+// set when the effect is bound to its owner.
+void TintByLook(eng::ParticleSystem* ps);
+void TintByLook(eng::SpriteRenderer* sprite);
+
 // The Effect that binds an effect object to its owner: every object of its tree changes layer with
 // the team, and its contact parts, damage areas and effectors are rewritten for the owner.
 Effect* BindableEffect(eng::GameObject* root);

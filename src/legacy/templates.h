@@ -10,5 +10,7 @@ extern const ScriptDef kSwordScript;
 extern const ScriptDef kYoyoScript;
 extern const ScriptDef kKatanaScript;
 extern const ScriptDef kLanceScript;
+extern const ScriptDef kDoubleAxeScript;
+extern const ScriptDef kHacheScript;
 
 }  // namespace game::legacy

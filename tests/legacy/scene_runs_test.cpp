@@ -5,12 +5,15 @@
 // error is logged (nobody wins: practice refills the fallen).
 #include <functional>
 
+#include "legacy/double_axe.h"
+#include "legacy/hache.h"
 #include "legacy/katana.h"
 #include "legacy/lance.h"
 #include "legacy/sword.h"
 #include "legacy/yoyo.h"
 #include "legacy_bench.h"
 #include "script_rows.h"
+#include "state/layers.h"
 
 namespace legacy_test {
 namespace {
@@ -59,6 +62,39 @@ TEST_F(ScriptedRun, LanceThrustReachesTheTarget) {
     Open("legacy-lance");
     FlickAtTarget(70);
     EXPECT_GT(Lost(), 0.05f);
+}
+
+TEST_F(ScriptedRun, DoubleAxeThrowHitsTheTargetAndComesBack) {
+    Open("legacy-double-axe");
+    auto& axe = Script<DoubleAxe>();
+    PastFirstAttackDelay();
+    axe.PowerChoice = DoubleAxe::kThrow;
+    Flick({1, 0.2f});
+    int away = 0;
+    while (axe.Throw && away < 400) {
+        Step();
+        ++away;
+    }
+    EXPECT_FALSE(axe.Throw);
+    EXPECT_GT(Lost(), 0.05f);
+}
+
+TEST_F(ScriptedRun, AxeLeapsTheFighterAndSmashesItDownOnItsPowerLayer) {
+    Open("legacy-axe");
+    auto& axe = Script<Hache>();
+    const float ground = Position(carrier, bp::kChest).y;
+    float top = ground;
+    PastFirstAttackDelay();
+    Flick({0.4f, 1});
+    while (axe.Cooldown > Hache::kSmashAbove) {
+        Step();
+        top = std::max(top, Position(carrier, bp::kChest).y);
+        EXPECT_EQ(axe.gameObject()->layer(), game::layers::kAbility[0]);
+    }
+    EXPECT_GT(top - ground, 8) << "the leap";
+    EXPECT_LT(Position(carrier, bp::kChest).y, top - 4) << "the smash";
+    while (axe.Cooldown >= Hache::kLayerBackAt) Step();
+    EXPECT_EQ(axe.gameObject()->layer(), game::layers::kWeapon[0]);
 }
 
 // ---------------- Bot runs ----------------

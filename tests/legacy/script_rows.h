@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "legacy/double_axe.h"
+#include "legacy/hache.h"
 #include "legacy/katana.h"
 #include "legacy/lance.h"
 #include "legacy/script_common.h"
@@ -40,6 +42,8 @@ inline const ScriptRow kScriptRows[] = {
     {"legacy-yoyo", CooledDown<game::legacy::Yoyo>},
     {"legacy-katana", CooledDown<game::legacy::katana>},
     {"legacy-lance", CooledDown<game::legacy::Lance>},
+    {"legacy-double-axe", CooledDown<game::legacy::DoubleAxe>},
+    {"legacy-axe", CooledDown<game::legacy::Hache>},
 };
 
 }  // namespace legacy_test
