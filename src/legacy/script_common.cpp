@@ -1,9 +1,11 @@
 #include "legacy/script_common.h"
 
+#include "fighter/jambe.h"
 #include "fighter/player_direction.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
+#include "platform/render/line_renderer.h"
 #include "platform/ui/virtual_joystick.h"
 #include "state/game_manager.h"
 #include "state/layers.h"
@@ -112,6 +114,25 @@ bool LegacyScript::Release(eng::Vec2 aim) {
     PowerhitReady = false;
     directionChosen = true;
     return true;
+}
+
+void LegacyScript::GaugeWeaponAim(Jambe* leg1, Jambe* leg2, eng::Vec2& Powerhit, eng::Vec2& direction,
+                                  bool hitSteers) {
+    for (Jambe* leg : {leg1, leg2})
+        if (leg) leg->WeaponMoove = Powerhit;
+    const eng::Vec2 aim = hitSteers ? Powerhit * 0.5f : ReadStick(direction);
+    if (aim != eng::Vec2{}) Powerhit = aim * 2;
+    direction = aim.Normalized();
+    FlickRelease(direction);
+    CountUp(timeFirsAtt);
+}
+
+float LegacyScript::RefillGauge(float propulsion, float full, float step) {
+    return propulsion > full ? propulsion - step : full;
+}
+
+void LegacyScript::GaugeEnd(eng::LineRenderer* line, float end) {
+    if (line) line->SetPosition(1, {0, end, 0});
 }
 
 void LegacyScript::PlayPower(float volume) const {

@@ -26,12 +26,14 @@ class VirtualJoystick;
 class SpriteRenderer;
 class Rigidbody2D;
 class HingeJoint2D;
+class LineRenderer;
 }  // namespace eng
 
 namespace game {
 
 class GameManager;
 class PlayerDirection;
+class Jambe;
 
 namespace legacy {
 
@@ -162,6 +164,14 @@ class LegacyScript : public eng::Component {
         Arm(aim);
         Release(aim);
     }
+    // The first steps of the gauge weapons (the sword, the hammer): the legs take the hit's push,
+    // the aim of the tick is the hit's own while it steers (else the stick), Powerhit becomes twice
+    // the raw aim, then the flick with no cooldown test and the tick counted.
+    void GaugeWeaponAim(Jambe* leg1, Jambe* leg2, eng::Vec2& Powerhit, eng::Vec2& direction, bool hitSteers);
+    // One refill step of a charge gauge toward its full value (its repeated call).
+    static float RefillGauge(float propulsion, float full, float step);
+    // Puts the moving end of a gauge line.
+    static void GaugeEnd(eng::LineRenderer* line, float end);
     void PlayPower(float volume = 1) const;
     void Play(const eng::ClipPtr& clip, float volume = 1) const;
     // The physics step length, the factor the aim forces are scaled by.

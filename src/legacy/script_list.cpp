@@ -5,9 +5,18 @@
 namespace game::legacy {
 
 std::span<const ScriptDef> Scripts() {
+    // clang-format off
     static const ScriptDef list[] = {
-        kSwordScript, kYoyoScript, kKatanaScript, kLanceScript, kDoubleAxeScript, kHacheScript,
+        kSwordScript,
+        kYoyoScript,
+        kKatanaScript,
+        kLanceScript,
+        kDoubleAxeScript,
+        kHacheScript,
+        kHammerScript,
+        kPiocheScript,
     };
+    // clang-format on
     return list;
 }
 

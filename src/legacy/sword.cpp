@@ -17,11 +17,7 @@ void Sword::Start() {
     if (Jambe1) Jambecode1 = Jambe1->GetComponent<Jambe>();
     if (Jambe2) Jambecode2 = Jambe2->GetComponent<Jambe>();
     if (SwordCharge) SwordCharge->SetPosition(0, {0, kGaugeEmpty, 0});
-    GaugeTo(Propulsion);
-}
-
-void Sword::GaugeTo(float end) {
-    if (SwordCharge) SwordCharge->SetPosition(1, {0, end, 0});
+    GaugeEnd(SwordCharge, Propulsion);
 }
 
 void Sword::GaugeColours(eng::Color start, eng::Color end) {
@@ -29,23 +25,12 @@ void Sword::GaugeColours(eng::Color start, eng::Color end) {
 }
 
 void Sword::recupstate() {
-    if (Propulsion > kGaugeFull)
-        Propulsion -= kRefillStep;
-    else
-        Propulsion = kGaugeFull;
-    GaugeTo(Propulsion);
+    Propulsion = RefillGauge(Propulsion, kGaugeFull, kRefillStep);
+    GaugeEnd(SwordCharge, Propulsion);
 }
 
 void Sword::FixedUpdate() {
-    for (Jambe* leg : {Jambecode1, Jambecode2})
-        if (leg) leg->WeaponMoove = Powerhit;
-
-    eng::Vec2 aim = RecupHit >= kHitSteers ? Powerhit * 0.5f : ReadStick(direction);
-    if (aim != eng::Vec2{}) Powerhit = aim * 2;
-    direction = aim.Normalized();
-
-    FlickRelease(direction);
-    CountUp(timeFirsAtt);
+    GaugeWeaponAim(Jambecode1, Jambecode2, Powerhit, direction, RecupHit >= kHitSteers);
 
     if (Propulsion <= kGaugeFull && zeroAtteintGaz) {
         zeroAtteintGaz = false;
@@ -63,13 +48,13 @@ void Sword::FixedUpdate() {
             zeroAtteintGaz = true;
         } else {
             Propulsion += kDrainStep;
-            GaugeTo(Propulsion);
+            GaugeEnd(SwordCharge, Propulsion);
             if (rbSword) rbSword->MovePosition(rbSword->position() + Powerhit * speed2 * Step());
         }
     }
 
     if (directionChosen) {
-        GaugeTo(Propulsion);
+        GaugeEnd(SwordCharge, Propulsion);
         if (Propulsion <= kGaugeFull && timeFirsAtt > kFirstAttackDelay) {
             PlayPower();
             RecupHit = kHitTicks;

@@ -62,7 +62,6 @@ class Sword : public eng::Behaviour<Sword, LegacyScript> {
     void FixedUpdate() override;
 
   private:
-    void GaugeTo(float end);
     void GaugeColours(eng::Color start, eng::Color end);
 };
 

@@ -12,5 +12,7 @@ extern const ScriptDef kKatanaScript;
 extern const ScriptDef kLanceScript;
 extern const ScriptDef kDoubleAxeScript;
 extern const ScriptDef kHacheScript;
+extern const ScriptDef kHammerScript;
+extern const ScriptDef kPiocheScript;
 
 }  // namespace game::legacy

@@ -2,6 +2,9 @@
 // fired by the first tick that reads a stick at exactly zero with no finger on it; a bot's aim is
 // its direction times 0.25, and it fires when that becomes exactly zero. One table over every
 // script, each with the way its power shows it fired.
+#include "legacy/hammer.h"
+#include "legacy/sword.h"
+#include "legacy/yoyo.h"
 #include "legacy_bench.h"
 #include "script_rows.h"
 
@@ -77,22 +80,47 @@ TEST_P(Flick, AScriptThatReadsNoInputNeitherArmsNorFires) {
 INSTANTIATE_TEST_SUITE_P(EveryScript, Flick, ::testing::ValuesIn(kScriptRows),
                          [](const auto& info) { return RowName(info.param); });
 
-// The sword has no cooldown: its gauge is the gate, and a flick with the gauge not full is spent.
-TEST_F(LegacyBench, ASwordFlickWithThePartialGaugeIsSpentWithoutAHit) {
-    Open("legacy-sword");
-    auto& sword = Script<Sword>();
+// The sword and the hammer have no cooldown: their gauge is the gate, and a flick with the gauge
+// not full is spent without a hit.
+struct GaugeRow {
+    const char* script;
+    float partial, full;
+    int (*hit)(LegacyScript&);
+    float& (*gauge)(LegacyScript&);
+};
+
+const GaugeRow kGaugeRows[] = {
+    {"legacy-sword", -2.5f, Sword::kGaugeFull,
+     [](LegacyScript& s) { return dynamic_cast<Sword&>(s).RecupHit; },
+     [](LegacyScript& s) -> float& { return dynamic_cast<Sword&>(s).Propulsion; }},
+    {"legacy-hammer", -2.5f, Hammer::kGaugeFull,
+     [](LegacyScript& s) { return dynamic_cast<Hammer&>(s).RecupHit; },
+     [](LegacyScript& s) -> float& { return dynamic_cast<Hammer&>(s).Propulsion; }},
+};
+
+class GaugeFlick : public LegacyBench, public ::testing::WithParamInterface<GaugeRow> {};
+
+TEST_P(GaugeFlick, AFlickWithThePartialGaugeIsSpentWithoutAHit) {
+    const GaugeRow& row = GetParam();
+    Open(row.script);
     PastFirstAttackDelay();
-    sword.CancelInvoke("recupstate");
-    sword.Propulsion = -2.5f;
+    Any().CancelInvoke("recupstate");
+    row.gauge(Any()) = row.partial;
     Flick({1, 0});
     Step();
-    EXPECT_EQ(sword.RecupHit, 0);
-    EXPECT_FALSE(sword.PowerhitReady) << "the release is spent";
-    EXPECT_FALSE(sword.directionChosen);
-    sword.Propulsion = Sword::kGaugeFull;
+    EXPECT_EQ(row.hit(Any()), 0);
+    EXPECT_FALSE(Any().PowerhitReady) << "the release is spent";
+    EXPECT_FALSE(Any().directionChosen);
+    row.gauge(Any()) = row.full;
     Flick({1, 0});
-    EXPECT_EQ(sword.RecupHit, Sword::kHitTicks);
+    EXPECT_EQ(row.hit(Any()), 100);
 }
+
+INSTANTIATE_TEST_SUITE_P(Gauges, GaugeFlick, ::testing::ValuesIn(kGaugeRows), [](const auto& info) {
+    std::string name = info.param.script;
+    std::erase(name, '-');
+    return name;
+});
 
 // A weapon left in a scene for ever: its counters stop at the ends of int instead of wrapping,
 // so the power stays ready and the flick still needs the first-attack delay to be past.

@@ -7,8 +7,10 @@
 
 #include "legacy/double_axe.h"
 #include "legacy/hache.h"
+#include "legacy/hammer.h"
 #include "legacy/katana.h"
 #include "legacy/lance.h"
+#include "legacy/pioche.h"
 #include "legacy/sword.h"
 #include "legacy/yoyo.h"
 #include "legacy_bench.h"
@@ -95,6 +97,32 @@ TEST_F(ScriptedRun, AxeLeapsTheFighterAndSmashesItDownOnItsPowerLayer) {
     EXPECT_LT(Position(carrier, bp::kChest).y, top - 4) << "the smash";
     while (axe.Cooldown >= Hache::kLayerBackAt) Step();
     EXPECT_EQ(axe.gameObject()->layer(), game::layers::kWeapon[0]);
+}
+
+TEST_F(ScriptedRun, HammerJetCarriesTheFighterIntoTheTarget) {
+    Open("legacy-hammer");
+    const float startX = Position(carrier, bp::kChest).x;
+    FlickAtTarget(40);
+    EXPECT_GT(Position(carrier, bp::kChest).x - startX, 3) << "carried along the flick";
+    EXPECT_GT(Lost(), 0.05f);
+}
+
+TEST_F(ScriptedRun, PickaxeTntGoesOffWhereItLandsAtTheEndOfItsFuse) {
+    Open("legacy-pickaxe");
+    auto& pick = Script<Pioche>();
+    PastFirstAttackDelay();
+    pick.StatePower = Pioche::kTnt;
+    Flick({0.7f, 0.7f});
+    ASSERT_TRUE(pick.Tnt->activeSelf()) << "switched on at the firing tick";
+    eng::GameObject* blast = world->Find("TntBlast");
+    ASSERT_NE(blast, nullptr);
+    eng::Vec2 last;
+    while (pick.Tnt->activeSelf()) {
+        last = pick.Tnt->transform().position();
+        Step();
+    }
+    EXPECT_TRUE(blast->activeSelf());
+    EXPECT_LT((eng::Vec2(blast->transform().position()) - last).Length(), 1.5f);
 }
 
 // ---------------- Bot runs ----------------

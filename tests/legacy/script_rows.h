@@ -7,8 +7,10 @@
 
 #include "legacy/double_axe.h"
 #include "legacy/hache.h"
+#include "legacy/hammer.h"
 #include "legacy/katana.h"
 #include "legacy/lance.h"
+#include "legacy/pioche.h"
 #include "legacy/script_common.h"
 #include "legacy/sword.h"
 #include "legacy/yoyo.h"
@@ -44,6 +46,9 @@ inline const ScriptRow kScriptRows[] = {
     {"legacy-lance", CooledDown<game::legacy::Lance>},
     {"legacy-double-axe", CooledDown<game::legacy::DoubleAxe>},
     {"legacy-axe", CooledDown<game::legacy::Hache>},
+    {"legacy-hammer",
+     [](game::legacy::LegacyScript& s) { return dynamic_cast<game::legacy::Hammer&>(s).RecupHit > 0; }},
+    {"legacy-pickaxe", CooledDown<game::legacy::Pioche>},
 };
 
 }  // namespace legacy_test
