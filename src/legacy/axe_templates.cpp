@@ -112,7 +112,7 @@ eng::GameObject* BuildDoubleAxe(eng::World& w) {
     Box(vent, {6, 18}, {0, -9}, true);
     auto* gust = vent->AddComponent<eng::AreaEffector2D>();
     gust->forceAngle = 90;
-    gust->colliderMask = (1u << layers::kBody[1]) | (1u << layers::kBody[2]) | (1u << layers::kBody[3]);
+    gust->colliderMask = EnemyBodiesOfTeam0();
     auto* streaks = Node(w, vent, "Streaks", {}, 180);
     auto* ps = streaks->AddComponent<eng::ParticleSystem>();
     ps->shape = eng::EmitShape::Cone;

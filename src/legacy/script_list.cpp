@@ -15,6 +15,8 @@ std::span<const ScriptDef> Scripts() {
         kHacheScript,
         kHammerScript,
         kPiocheScript,
+        kLightsabScript,
+        kKnifeScript,
     };
     // clang-format on
     return list;

@@ -17,14 +17,13 @@
 
 namespace game::legacy::parts {
 
-namespace {
-// The bodies of team 0's enemies: the form a team-0 template aims its effectors with.
 std::uint32_t EnemyBodiesOfTeam0() {
     std::uint32_t mask = 0;
     for (int t = 1; t < layers::kTeamCount; ++t) mask |= 1u << layers::kBody[static_cast<std::size_t>(t)];
     return mask;
 }
 
+namespace {
 // The two team looks of the older weapons, by team: the blue look's cyan, the other look's amber.
 const ColorSheme& LookColours() {
     static const ColorSheme colours{{eng::Color{0.3f, 0.95f, 1, 1}, eng::Color{1, 0.85f, 0.2f, 1},

@@ -5,6 +5,7 @@
 // practice scene's set-up moves them to the carrier's team.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ inline constexpr eng::Color kFireCore = eng::Color::Rgb8(255, 230, 120);
 inline constexpr eng::Color kIce = eng::Color::Rgb8(170, 225, 255);
 inline constexpr eng::Color kElectric = eng::Color::Rgb8(120, 220, 255);
 inline constexpr float kOutline = 0.035f;
+
+// The bodies of team 0's enemies: the mask a team-0 template aims its effectors with (binding
+// turns it to the owner's enemies).
+std::uint32_t EnemyBodiesOfTeam0();
 
 // A child on its parent's layer, at a local pose.
 eng::GameObject* Node(eng::World& w, eng::GameObject* parent, std::string name, eng::Vec2 at = {},

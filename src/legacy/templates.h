@@ -14,5 +14,7 @@ extern const ScriptDef kDoubleAxeScript;
 extern const ScriptDef kHacheScript;
 extern const ScriptDef kHammerScript;
 extern const ScriptDef kPiocheScript;
+extern const ScriptDef kLightsabScript;
+extern const ScriptDef kKnifeScript;
 
 }  // namespace game::legacy

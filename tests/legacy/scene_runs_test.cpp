@@ -9,7 +9,9 @@
 #include "legacy/hache.h"
 #include "legacy/hammer.h"
 #include "legacy/katana.h"
+#include "legacy/knife.h"
 #include "legacy/lance.h"
+#include "legacy/lightsab.h"
 #include "legacy/pioche.h"
 #include "legacy/sword.h"
 #include "legacy/yoyo.h"
@@ -125,6 +127,27 @@ TEST_F(ScriptedRun, PickaxeTntGoesOffWhereItLandsAtTheEndOfItsFuse) {
     EXPECT_LT((eng::Vec2(blast->transform().position()) - last).Length(), 1.5f);
 }
 
+TEST_F(ScriptedRun, LaserSwordLightningStrikesTheTargetFromTheOtherArm) {
+    Open("legacy-laser-sword");
+    auto& saber = Script<lightsab>();
+    PastFirstAttackDelay();
+    saber.power = lightsab::kLightning;
+    Flick({1, 0});
+    Step(lightsab::kCooldown - lightsab::kCastAt);
+    EXPECT_TRUE(saber.forceEclairPower->activeSelf());
+    Step(20);
+    EXPECT_GT(Lost(), 0.03f);
+}
+
+TEST_F(ScriptedRun, KnifeDashCarriesTheWholeFighterAlongTheFlick) {
+    Open("legacy-knife");
+    PastFirstAttackDelay();
+    const float startX = Position(carrier, bp::kPelvis).x;
+    Flick({1, 0.2f});
+    Step(15);
+    EXPECT_GT(Position(carrier, bp::kPelvis).x - startX, 3);
+}
+
 // ---------------- Bot runs ----------------
 
 class BotRun : public LegacyBench, public ::testing::WithParamInterface<ScriptRow> {};
@@ -146,6 +169,7 @@ TEST_P(BotRun, ALevel3BotFiresItsPowerAgainstASwordBotFor60Seconds) {
     }
     EXPECT_GE(fired, 1);
     EXPECT_EQ(ErrorLines(), 0);
+
     RecordProperty("powers", fired);
 }
 

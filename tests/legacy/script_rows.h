@@ -9,7 +9,9 @@
 #include "legacy/hache.h"
 #include "legacy/hammer.h"
 #include "legacy/katana.h"
+#include "legacy/knife.h"
 #include "legacy/lance.h"
+#include "legacy/lightsab.h"
 #include "legacy/pioche.h"
 #include "legacy/script_common.h"
 #include "legacy/sword.h"
@@ -49,6 +51,8 @@ inline const ScriptRow kScriptRows[] = {
     {"legacy-hammer",
      [](game::legacy::LegacyScript& s) { return dynamic_cast<game::legacy::Hammer&>(s).RecupHit > 0; }},
     {"legacy-pickaxe", CooledDown<game::legacy::Pioche>},
+    {"legacy-laser-sword", CooledDown<game::legacy::lightsab>},
+    {"legacy-knife", CooledDown<game::legacy::Knife>},
 };
 
 }  // namespace legacy_test
