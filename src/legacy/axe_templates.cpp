@@ -98,10 +98,7 @@ eng::GameObject* BuildDoubleAxe(eng::World& w) {
     shock->SetLayer(layers::kAbility[0]);
     auto* area = Circle(shock, 2.6f, {}, true);
     area->SetEnabled(false);
-    auto* sting = shock->AddComponent<ColisionAera>();
-    sting->DAMAGE = 0.06f;
-    sting->DefaultTime = 20;
-    sting->ContactRed = sting->ContactGreen = sting->ContactPurple = true;
+    EnemyArea(shock, 0.06f, 20);
     BindableEffect(shock);
     s->electricChocWave = area;
     s->ElectricWaveEffect = Burst(w, root, "ElectricWaveEffect", {2.6f, kElectric, kElectric, 60, 30});
@@ -181,10 +178,7 @@ eng::GameObject* BuildHache(eng::World& w) {
     Body(spike, 1)->SetBodyType(eng::BodyType::Kinematic);
     const float base = kHacheHead - 0.5f;
     spike->AddComponent<eng::PolygonCollider2D>()->SetPoints({{-1.3f, base}, {1.3f, base}, {0.15f, 1.6f}});
-    auto* hurt = spike->AddComponent<ColisionAera>();
-    hurt->DAMAGE = 0.15f;
-    hurt->DefaultTime = 40;
-    hurt->ContactRed = hurt->ContactGreen = hurt->ContactPurple = true;
+    EnemyArea(spike, 0.15f, 40);
     TintByLook(Picture(w, spike, "Glow",
                        Sprite::Polygon({{-1.6f, base - 0.1f}, {1.6f, base - 0.1f}, {0.15f, 2.0f}}),
                        Color{1, 1, 1, 0.7f}, {}, 5));

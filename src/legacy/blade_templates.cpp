@@ -34,10 +34,7 @@ eng::GameObject* Lightning(eng::World& w, eng::GameObject* parent) {
     auto* bolt = w.CreateObject("forceEclairPower", parent);
     bolt->SetLayer(layers::kAbility[0]);
     Box(bolt, {1.3f, kBoltLength}, {0, kBoltLength * 0.5f}, true);
-    auto* area = bolt->AddComponent<ColisionAera>();
-    area->DAMAGE = 0.08f;
-    area->DefaultTime = 25;
-    area->ContactRed = area->ContactGreen = area->ContactPurple = true;
+    EnemyArea(bolt, 0.08f, 25);
     bolt->AddComponent<disemblr>()->TimeParalyse = 1;
     // A jagged bolt along the object's up axis, a pale core over a glow in the team look's colour.
     std::vector<eng::Vec3> zigzag;

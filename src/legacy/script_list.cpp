@@ -17,6 +17,8 @@ std::span<const ScriptDef> Scripts() {
         kPiocheScript,
         kLightsabScript,
         kKnifeScript,
+        kFauxScript,
+        kSCiScript,
     };
     // clang-format on
     return list;

@@ -31,10 +31,6 @@ const ColorSheme& LookColours() {
     return colours;
 }
 
-void AimAtTeam0Enemies(ColisionAera& area) {
-    area.ContactRed = area.ContactGreen = area.ContactPurple = true;
-}
-
 }  // namespace
 
 void TintByLook(eng::ParticleSystem* ps) {
@@ -188,6 +184,14 @@ eng::ParticleSystem* Flames(eng::World& w, eng::GameObject* parent, std::string 
     return ps;
 }
 
+ColisionAera* EnemyArea(eng::GameObject* obj, float damage, int rearmTicks) {
+    auto* area = obj->AddComponent<ColisionAera>();
+    area->DAMAGE = damage;
+    area->DefaultTime = rearmTicks;
+    area->ContactRed = area->ContactGreen = area->ContactPurple = true;
+    return area;
+}
+
 Effect* BindableEffect(eng::GameObject* root) {
     auto* effect = root->AddComponent<Effect>();
     ForTree(*root, [effect](eng::GameObject& o) {
@@ -246,10 +250,7 @@ eng::GameObject* Blast(eng::World& w, eng::GameObject* parent, std::string name,
     auto* o = w.CreateObject(std::move(name), parent);
     o->SetLayer(layers::kAbility[0]);
     Circle(o, def.radius, {}, true);
-    auto* area = o->AddComponent<ColisionAera>();
-    area->DAMAGE = def.damage;
-    area->DefaultTime = def.lifeTicks;
-    AimAtTeam0Enemies(*area);
+    EnemyArea(o, def.damage, def.lifeTicks);
     auto* push = o->AddComponent<eng::PointEffector2D>();
     push->forceMagnitude = def.push;
     push->colliderMask = EnemyBodiesOfTeam0();
@@ -263,10 +264,7 @@ eng::GameObject* Field(eng::World& w, eng::GameObject* parent, std::string name,
     auto* o = w.CreateObject(std::move(name), parent);
     o->SetLayer(layers::kAbility[0]);
     Circle(o, def.radius, {}, true);
-    auto* area = o->AddComponent<ColisionAera>();
-    area->DAMAGE = def.damage;
-    area->DefaultTime = def.rearmTicks;
-    AimAtTeam0Enemies(*area);
+    EnemyArea(o, def.damage, def.rearmTicks);
     if (def.push != 0) {
         auto* push = o->AddComponent<eng::PointEffector2D>();
         push->forceMagnitude = def.push;

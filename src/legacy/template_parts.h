@@ -95,6 +95,10 @@ eng::ParticleSystem* Sparks(eng::World& w, eng::GameObject* parent, std::string 
 void TintByLook(eng::ParticleSystem* ps);
 void TintByLook(eng::SpriteRenderer* sprite);
 
+// Area damage aimed at team 0's enemies (binding turns it to the owner's), waiting `rearmTicks`
+// between two hits.
+ColisionAera* EnemyArea(eng::GameObject* obj, float damage, int rearmTicks);
+
 // The Effect that binds an effect object to its owner: every object of its tree changes layer with
 // the team, and its contact parts, damage areas and effectors are rewritten for the owner.
 Effect* BindableEffect(eng::GameObject* root);

@@ -16,5 +16,7 @@ extern const ScriptDef kHammerScript;
 extern const ScriptDef kPiocheScript;
 extern const ScriptDef kLightsabScript;
 extern const ScriptDef kKnifeScript;
+extern const ScriptDef kFauxScript;
+extern const ScriptDef kSCiScript;
 
 }  // namespace game::legacy

@@ -5,7 +5,9 @@
 // error is logged (nobody wins: practice refills the fallen).
 #include <functional>
 
+#include "fighter/equilibre.h"
 #include "legacy/double_axe.h"
+#include "legacy/faux.h"
 #include "legacy/hache.h"
 #include "legacy/hammer.h"
 #include "legacy/katana.h"
@@ -13,6 +15,7 @@
 #include "legacy/lance.h"
 #include "legacy/lightsab.h"
 #include "legacy/pioche.h"
+#include "legacy/sci.h"
 #include "legacy/sword.h"
 #include "legacy/yoyo.h"
 #include "legacy_bench.h"
@@ -146,6 +149,31 @@ TEST_F(ScriptedRun, KnifeDashCarriesTheWholeFighterAlongTheFlick) {
     Flick({1, 0.2f});
     Step(15);
     EXPECT_GT(Position(carrier, bp::kPelvis).x - startX, 3);
+}
+
+TEST_F(ScriptedRun, ScytheShockCircleAndItsSpiritsHurtTheTarget) {
+    Open("legacy-scythe");
+    auto& faux = Script<Faux>();
+    // Two spirits gathered first.
+    Step(7 * 50 + 5);
+    Flick({1, 0});
+    EXPECT_TRUE(faux.ObjectEnvoi->activeSelf()) << "switched on at the firing tick";
+    Step(120);
+    EXPECT_GT(Lost(), 0.03f);
+}
+
+TEST_F(ScriptedRun, SawAimedDownSwitchesTheBalanceOffUntilTheTeethReturn) {
+    Open("legacy-saw");
+    auto& saw = Script<SCi>();
+    PastFirstAttackDelay();
+    auto balance = [&] { return carrier.pd->corps[0]->enabled() || carrier.pd->corps[1]->enabled(); };
+    ASSERT_TRUE(balance());
+    Flick({0.2f, -1});
+    EXPECT_FALSE(balance());
+    while (saw.Cooldown > SCi::kBackAt + 1) Step();
+    EXPECT_FALSE(balance());
+    Step();
+    EXPECT_TRUE(balance());
 }
 
 // ---------------- Bot runs ----------------

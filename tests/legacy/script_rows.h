@@ -6,6 +6,7 @@
 #include <string>
 
 #include "legacy/double_axe.h"
+#include "legacy/faux.h"
 #include "legacy/hache.h"
 #include "legacy/hammer.h"
 #include "legacy/katana.h"
@@ -13,6 +14,7 @@
 #include "legacy/lance.h"
 #include "legacy/lightsab.h"
 #include "legacy/pioche.h"
+#include "legacy/sci.h"
 #include "legacy/script_common.h"
 #include "legacy/sword.h"
 #include "legacy/yoyo.h"
@@ -53,6 +55,8 @@ inline const ScriptRow kScriptRows[] = {
     {"legacy-pickaxe", CooledDown<game::legacy::Pioche>},
     {"legacy-laser-sword", CooledDown<game::legacy::lightsab>},
     {"legacy-knife", CooledDown<game::legacy::Knife>},
+    {"legacy-scythe", CooledDown<game::legacy::Faux>},
+    {"legacy-saw", CooledDown<game::legacy::SCi>},
 };
 
 }  // namespace legacy_test
