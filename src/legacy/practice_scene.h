@@ -38,7 +38,8 @@ namespace legacy {
 // The practice ground: its top is y = 0 between the walls.
 namespace practice {
 inline constexpr float kHalfWidth = 26;
-inline constexpr float kWallHeight = 34;
+// High enough for the meteors, which drop from a height of 40.
+inline constexpr float kWallHeight = 44;
 // Where the carrier stands; the target stands `targetDistance` to its right.
 inline constexpr eng::Vec2 kCarrierAt{-4, 0};
 // Build indices of the practice scenes, from this one on, in the order of Scripts().

@@ -19,6 +19,9 @@ std::span<const ScriptDef> Scripts() {
         kKnifeScript,
         kFauxScript,
         kSCiScript,
+        kGauntletScript,
+        kInfinityGauntletScript,
+        kBootScript,
     };
     // clang-format on
     return list;

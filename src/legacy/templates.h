@@ -18,5 +18,8 @@ extern const ScriptDef kLightsabScript;
 extern const ScriptDef kKnifeScript;
 extern const ScriptDef kFauxScript;
 extern const ScriptDef kSCiScript;
+extern const ScriptDef kGauntletScript;
+extern const ScriptDef kInfinityGauntletScript;
+extern const ScriptDef kBootScript;
 
 }  // namespace game::legacy

@@ -2,7 +2,9 @@
 // fired by the first tick that reads a stick at exactly zero with no finger on it; a bot's aim is
 // its direction times 0.25, and it fires when that becomes exactly zero. One table over every
 // script, each with the way its power shows it fired.
+#include "legacy/gauntlet.h"
 #include "legacy/hammer.h"
+#include "legacy/lightsab.h"
 #include "legacy/sword.h"
 #include "legacy/yoyo.h"
 #include "legacy_bench.h"
@@ -121,6 +123,52 @@ INSTANTIATE_TEST_SUITE_P(Gauges, GaugeFlick, ::testing::ValuesIn(kGaugeRows), []
     std::erase(name, '-');
     return name;
 });
+
+// The gloves arm only once their cooldown is down to 1, tested every tick, and release with no
+// cooldown test at all.
+TEST_F(LegacyBench, GlovesArmAtCooldownOneOrBelowAndReleaseWhateverTheCooldown) {
+    Open("legacy-gloves");
+    auto& gloves = Script<Gauntlet>();
+    PastFirstAttackDelay();
+    struct Case {
+        int cooldown;
+        bool arms;
+    };
+    for (const Case c : {Case{2, false}, Case{1, true}, Case{0, true}}) {
+        gloves.PowerhitReady = false;
+        // The gloves count their cooldown down after the flick.
+        gloves.Cooldown = c.cooldown;
+        Stick({1, 0});
+        Step();
+        EXPECT_EQ(gloves.PowerhitReady, c.arms) << "cooldown " << c.cooldown;
+        Stick({});
+        gloves.PowerhitReady = false;
+        Step();
+    }
+    gloves.PowerhitReady = true;
+    gloves.Cooldown = 120;
+    Step();
+    EXPECT_EQ(gloves.UltTime, Gauntlet::kUltTicks - 1) << "released with the cooldown running";
+}
+
+// The laser sword neither arms nor releases between a cast and the next draw.
+TEST_F(LegacyBench, LaserSwordHoldsItsFlickWhileItsCastPowerIsActive) {
+    Open("legacy-laser-sword");
+    auto& saber = Script<lightsab>();
+    PastFirstAttackDelay();
+    saber.active = true;
+    Stick({1, 0});
+    Step(3);
+    EXPECT_FALSE(saber.PowerhitReady);
+    saber.PowerhitReady = true;
+    Stick({});
+    Step(3);
+    EXPECT_TRUE(saber.PowerhitReady) << "no release either";
+    EXPECT_LE(saber.Cooldown, 0);
+    saber.active = false;
+    Step();
+    EXPECT_EQ(saber.Cooldown, lightsab::kCooldown);
+}
 
 // A weapon left in a scene for ever: its counters stop at the ends of int instead of wrapping,
 // so the power stays ready and the flick still needs the first-attack delay to be past.

@@ -1,8 +1,8 @@
 // The bench the older weapon scripts are tested on: a script's own practice scene, loaded in a
 // world with physics, the interface (for the sticks) and a game state on a fresh data folder,
-// with health bars on so that hits count. The right stick is driven as a player's thumb would:
-// the first gamepad's right thumbstick pushes it (read at once), and a finger held on its centre
-// (seen from the next tick) stands for "the finger still on the stick". A bot's aim is written
+// with health bars on so that hits count, and the random source seeded. The right stick is driven as a
+// player's thumb would: the first gamepad's right thumbstick pushes it (read at once), and a finger held on
+// its centre (seen from the next tick) stands for "the finger still on the stick". A bot's aim is written
 // into the carrier's hub.
 #pragma once
 
@@ -20,6 +20,7 @@
 #include "legacy/practice_scene.h"
 #include "legacy/script_common.h"
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
@@ -58,6 +59,8 @@ class LegacyBench : public ::testing::Test {
     void SetUp() override {
         eng::Log::SetQuiet(true);
         eng::Log::Clear();
+        // Every test draws the same powers, whatever ran before it.
+        eng::Random::Seed(27);
         eng::Input::Reset();
         eng::Input::GamepadConnection(0, true);
         eng::Screen::SetSize(1280, 720);

@@ -6,10 +6,14 @@
 #include <functional>
 
 #include "fighter/equilibre.h"
+#include "fighter/jambe.h"
+#include "legacy/boot.h"
 #include "legacy/double_axe.h"
 #include "legacy/faux.h"
+#include "legacy/gauntlet.h"
 #include "legacy/hache.h"
 #include "legacy/hammer.h"
+#include "legacy/infinity_gauntlet.h"
 #include "legacy/katana.h"
 #include "legacy/knife.h"
 #include "legacy/lance.h"
@@ -174,6 +178,47 @@ TEST_F(ScriptedRun, SawAimedDownSwitchesTheBalanceOffUntilTheTeethReturn) {
     EXPECT_FALSE(balance());
     Step();
     EXPECT_TRUE(balance());
+}
+
+TEST_F(ScriptedRun, GlovesFlyIntoTheTargetAndFireTheirJetsAt119) {
+    Open("legacy-gloves");
+    auto& gloves = Script<Gauntlet>();
+    const float targetX = Position(target, bp::kChest).x;
+    PastFirstAttackDelay();
+    Flick({1, 0});
+    while (gloves.UltTime > Gauntlet::kJetsAt) {
+        EXPECT_FALSE(gloves.PunchJet1->activeSelf());
+        Step();
+    }
+    EXPECT_TRUE(gloves.PunchJet1->activeSelf() && gloves.PunchJet2->activeSelf());
+    // The gloves' knock-back bubble throws the target back as they fly into it.
+    EXPECT_GT(Position(target, bp::kChest).x - targetX, 3);
+}
+
+TEST_F(ScriptedRun, CrystalGauntletRayHitsTheTarget) {
+    Open("legacy-crystal-gauntlet");
+    auto& crystal = Script<InfinityGauntlet>();
+    PastFirstAttackDelay();
+    crystal.StatePower = InfinityGauntlet::kRay;
+    Flick({1, 0.1f});
+    EXPECT_TRUE(crystal.Rayon->activeSelf()) << "switched on at the firing tick";
+    Step(20);
+    EXPECT_GT(Lost(), 0.05f);
+}
+
+TEST_F(ScriptedRun, BootKickBlastsWhereItLandsAndBringsTheLegsBack) {
+    Open("legacy-boot");
+    auto& boot = Script<Boot>();
+    PastFirstAttackDelay();
+    Flick({1, 0.3f});
+    int blastAt = -1;
+    for (int i = 0; i < 60 && blastAt < 0; ++i) {
+        if (boot.ExplosionYoyo->activeSelf()) blastAt = boot.Cooldown;
+        Step();
+    }
+    EXPECT_GE(blastAt, 0) << "the kick touched something and went off";
+    EXPECT_FALSE(boot.GoOn);
+    EXPECT_TRUE(carrier.pd->corps[0]->enabled() && carrier.pd->jambes[0]->enabled());
 }
 
 // ---------------- Bot runs ----------------

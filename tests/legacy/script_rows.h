@@ -5,10 +5,13 @@
 #include <ostream>
 #include <string>
 
+#include "legacy/boot.h"
 #include "legacy/double_axe.h"
 #include "legacy/faux.h"
+#include "legacy/gauntlet.h"
 #include "legacy/hache.h"
 #include "legacy/hammer.h"
+#include "legacy/infinity_gauntlet.h"
 #include "legacy/katana.h"
 #include "legacy/knife.h"
 #include "legacy/lance.h"
@@ -57,6 +60,10 @@ inline const ScriptRow kScriptRows[] = {
     {"legacy-knife", CooledDown<game::legacy::Knife>},
     {"legacy-scythe", CooledDown<game::legacy::Faux>},
     {"legacy-saw", CooledDown<game::legacy::SCi>},
+    {"legacy-gloves",
+     [](game::legacy::LegacyScript& s) { return dynamic_cast<game::legacy::Gauntlet&>(s).UltTime > 0; }},
+    {"legacy-crystal-gauntlet", CooledDown<game::legacy::InfinityGauntlet>},
+    {"legacy-boot", CooledDown<game::legacy::Boot>},
 };
 
 }  // namespace legacy_test
