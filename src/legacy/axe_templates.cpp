@@ -203,7 +203,7 @@ void WireHache(eng::GameObject& weapon, const Mount& m) {
     s->Corps = m.carrier.Body(bp::kChest);
     // The spike stands in the world, not on the axe.
     kit::Detach(s->Montagne);
-    HoldIn(weapon, *GripOf(weapon), *m.carrier.Body(bp::kHand1));
+    HoldInFirstHand(weapon, m);
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ void WireLightsab(eng::GameObject& weapon, const Mount& m) {
     auto* s = weapon.GetComponent<lightsab>();
     WireCommon(*s, m);
     s->autreBras = m.carrier.Body(bp::kHand2);
-    HoldIn(weapon, *GripOf(weapon), *m.carrier.Body(bp::kHand1));
+    HoldInFirstHand(weapon, m);
 }
 
 // ---------------- Knife ----------------
@@ -160,7 +160,7 @@ void WireKnife(eng::GameObject& weapon, const Mount& m) {
     s->IsBlue = m.isBlue();
     s->corps = m.carrier.Body(bp::kChest);
     s->PlayerParent = m.carrier.root;
-    HoldIn(weapon, *GripOf(weapon), *m.carrier.Body(bp::kHand1));
+    HoldInFirstHand(weapon, m);
 }
 
 }  // namespace

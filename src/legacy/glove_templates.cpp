@@ -213,7 +213,7 @@ void WireInfinityGauntlet(eng::GameObject& weapon, const Mount& m) {
     auto* s = weapon.GetComponent<InfinityGauntlet>();
     WireCommon(*s, m);
     s->DirCode = m.carrier.pd;
-    HoldIn(weapon, *GripOf(weapon), *m.carrier.Body(bp::kHand1));
+    HoldInFirstHand(weapon, m);
 }
 
 // ---------------- Boot ----------------

@@ -211,7 +211,7 @@ eng::GameObject* BuildPioche(eng::World& w) {
 
 void WirePioche(eng::GameObject& weapon, const Mount& m) {
     WireCommon(*weapon.GetComponent<Pioche>(), m);
-    HoldIn(weapon, *GripOf(weapon), *m.carrier.Body(bp::kHand1));
+    HoldInFirstHand(weapon, m);
 }
 
 }  // namespace

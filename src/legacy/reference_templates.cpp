@@ -78,7 +78,7 @@ void WireSword(eng::GameObject& weapon, const Mount& m) {
     WireCommon(*s, m);
     s->Jambe1 = m.carrier.Part(bp::kLeg1);
     s->Jambe2 = m.carrier.Part(bp::kLeg2);
-    HoldIn(weapon, *GripOf(weapon), *m.carrier.Body(bp::kHand1));
+    HoldInFirstHand(weapon, m);
 }
 
 // ---------------- Yoyo ----------------
@@ -194,7 +194,7 @@ void WireKatana(eng::GameObject& weapon, const Mount& m) {
     WireCommon(*s, m);
     s->isBlue = m.isBlue();
     s->symboleUlt->color = ReadyColour(s->isBlue);
-    HoldIn(weapon, *GripOf(weapon), *m.carrier.Body(bp::kHand1));
+    HoldInFirstHand(weapon, m);
 }
 
 // ---------------- Lance ----------------
@@ -235,7 +235,7 @@ void WireLance(eng::GameObject& weapon, const Mount& m) {
     s->corps1 = m.carrier.Body(bp::kChest);
     s->corps2 = m.carrier.Body(bp::kPelvis);
     s->bras = m.carrier.Body(bp::kArm1);
-    HoldIn(weapon, *GripOf(weapon), *m.carrier.Body(bp::kHand1));
+    HoldInFirstHand(weapon, m);
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ std::span<const ScriptDef> Scripts() {
         kGauntletScript,
         kInfinityGauntletScript,
         kBootScript,
+        kBouclierScript,
+        kBatonScript,
     };
     // clang-format on
     return list;

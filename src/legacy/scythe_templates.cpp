@@ -110,7 +110,7 @@ void WireFaux(eng::GameObject& weapon, const Mount& m) {
         look->color = c.WithAlpha(0.12f);
         look->sprite.outlineColor = c.WithAlpha(0.9f);
     }
-    HoldIn(weapon, *GripOf(weapon), *m.carrier.Body(bp::kHand1));
+    HoldInFirstHand(weapon, m);
 }
 
 // ---------------- SCi ----------------

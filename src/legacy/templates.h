@@ -21,5 +21,7 @@ extern const ScriptDef kSCiScript;
 extern const ScriptDef kGauntletScript;
 extern const ScriptDef kInfinityGauntletScript;
 extern const ScriptDef kBootScript;
+extern const ScriptDef kBouclierScript;
+extern const ScriptDef kBatonScript;
 
 }  // namespace game::legacy

@@ -25,6 +25,10 @@ void HoldIn(eng::GameObject& weapon, eng::HingeJoint2D& grip, eng::Rigidbody2D& 
     grip.SetConnectedAnchor({0, 0});
 }
 
+void HoldInFirstHand(eng::GameObject& weapon, const Mount& mount) {
+    HoldIn(weapon, *GripOf(weapon), *mount.carrier.Body(blueprint::kHand1));
+}
+
 eng::HingeJoint2D* GripOf(eng::GameObject& weapon) {
     return weapon.GetComponent<eng::HingeJoint2D>();
 }

@@ -20,6 +20,8 @@ void WireCommon(LegacyScript& script, const Mount& mount);
 // Puts the weapon (rotation 0) so that its grip's anchor sits on the limb's centre, and joins it
 // there.
 void HoldIn(eng::GameObject& weapon, eng::HingeJoint2D& grip, eng::Rigidbody2D& limb);
+// Holds the weapon by its grip in the carrier's first hand, the way most weapons are held.
+void HoldInFirstHand(eng::GameObject& weapon, const Mount& mount);
 // The first hinge of a weapon object (its grip).
 eng::HingeJoint2D* GripOf(eng::GameObject& weapon);
 // A named child of the weapon's tree, or null.

@@ -7,7 +7,9 @@
 
 #include "fighter/equilibre.h"
 #include "fighter/jambe.h"
+#include "legacy/baton.h"
 #include "legacy/boot.h"
+#include "legacy/bouclier.h"
 #include "legacy/double_axe.h"
 #include "legacy/faux.h"
 #include "legacy/gauntlet.h"
@@ -219,6 +221,32 @@ TEST_F(ScriptedRun, BootKickBlastsWhereItLandsAndBringsTheLegsBack) {
     EXPECT_GE(blastAt, 0) << "the kick touched something and went off";
     EXPECT_FALSE(boot.GoOn);
     EXPECT_TRUE(carrier.pd->corps[0]->enabled() && carrier.pd->jambes[0]->enabled());
+}
+
+TEST_F(ScriptedRun, ShieldChargeDrivesIntoTheTarget) {
+    Open("legacy-shield");
+    auto& shield = Script<Bouclier>();
+    PastFirstAttackDelay();
+    shield.Power = Bouclier::kCharge;
+    const float targetX = Position(target, bp::kChest).x;
+    Flick({1, 0});
+    Step(50);
+    EXPECT_GT(Position(target, bp::kChest).x - targetX, 2) << "pushed by the swollen shield";
+}
+
+TEST_F(ScriptedRun, StaffGrowsIntoTheTargetAndComesBackToItsLength) {
+    Open("legacy-staff");
+    auto& staff = Script<baton>();
+    PastFirstAttackDelay();
+    Flick({1, 0});
+    float longest = 0;
+    while (staff.Cooldown > 120) {
+        Step();
+        longest = std::max(longest, staff.transform().localScale().x);
+    }
+    EXPECT_GT(longest, baton::kRestScale + 1);
+    EXPECT_FLOAT_EQ(staff.transform().localScale().x, baton::kRestScale);
+    EXPECT_GT(Lost(), 0.01f);
 }
 
 // ---------------- Bot runs ----------------

@@ -5,7 +5,9 @@
 #include <ostream>
 #include <string>
 
+#include "legacy/baton.h"
 #include "legacy/boot.h"
+#include "legacy/bouclier.h"
 #include "legacy/double_axe.h"
 #include "legacy/faux.h"
 #include "legacy/gauntlet.h"
@@ -64,6 +66,8 @@ inline const ScriptRow kScriptRows[] = {
      [](game::legacy::LegacyScript& s) { return dynamic_cast<game::legacy::Gauntlet&>(s).UltTime > 0; }},
     {"legacy-crystal-gauntlet", CooledDown<game::legacy::InfinityGauntlet>},
     {"legacy-boot", CooledDown<game::legacy::Boot>},
+    {"legacy-shield", CooledDown<game::legacy::Bouclier>},
+    {"legacy-staff", CooledDown<game::legacy::baton>},
 };
 
 }  // namespace legacy_test
