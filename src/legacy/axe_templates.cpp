@@ -131,12 +131,8 @@ eng::GameObject* BuildDoubleAxe(eng::World& w) {
     s->Vent = vent;
     s->WindParam = gust;
 
-    BlastDef punch;
-    punch.radius = 2;
-    punch.damage = 0.12f;
-    punch.push = 1500;
-    punch.lifeTicks = 14;
-    punch.spark = Color{1, 0.3f, 0.8f, 1};
+    const BlastDef punch{
+        .radius = 2, .damage = 0.12f, .push = 1500, .lifeTicks = 14, .spark = Color{1, 0.3f, 0.8f, 1}};
     s->axePunch = Blast(w, root, "axePunch", punch);
     s->ob = {s->ElectricWaveEffect, vent, s->axePunch};
     return root;

@@ -56,12 +56,8 @@ eng::GameObject* Lightning(eng::World& w, eng::GameObject* parent) {
 }
 
 eng::GameObject* ForcePush(eng::World& w, eng::GameObject* parent) {
-    ShotDef push;
-    push.size = {1.4f, 1.4f};
-    push.mass = 0.5f;
-    push.damage = 0.06f;
-    push.knock = {3, 5, 7, 7};
-    push.lifeTicks = 40;
+    const ShotDef push{
+        .size = {1.4f, 1.4f}, .mass = 0.5f, .damage = 0.06f, .knock = {3, 5, 7, 7}, .lifeTicks = 40};
     auto* shot = Shot(w, parent, "forcePunchPower", push);
     TintByLook(
         Picture(w, shot, "Wave", Sprite::Circle(1.6f).WithOutline(0.12f), Color{1, 1, 1, 0.35f}, {}, 12));

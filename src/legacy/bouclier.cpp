@@ -56,10 +56,7 @@ void Bouclier::HoldStraight(bool on) {
 }
 
 void Bouclier::FixedUpdate() {
-    CountUp(timeFirsAtt);
-    CountDown(Cooldown);
-    if (rb) rb->AddForce(YoyoMoove * maniment * Step());
-    YoyoMoove = ReadStick(YoyoMoove).Normalized();
+    YoyoMoove = CountPushRead(Cooldown, rb, YoyoMoove, maniment);
     if (YoyoMoove != eng::Vec2{} && Cooldown <= kAimFrom) YoyoPower = YoyoMoove;
     if (Cooldown <= 0) FlickRelease(YoyoMoove);
     if (directionChosen) Fire();

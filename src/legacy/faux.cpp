@@ -55,10 +55,7 @@ void Faux::SetCircle(float radius) {
 }
 
 void Faux::FixedUpdate() {
-    CountUp(timeFirsAtt);
-    CountDown(Cooldown);
-    if (rb) rb->AddForce(direction * maniment * Step());
-    direction = ReadStick(direction).Normalized();
+    direction = CountPushRead(Cooldown, rb, direction, maniment);
     if (Cooldown <= 0) {
         FlickRelease(direction);
         if (symboleUlt) symboleUlt->color = ReadyColour(isBlue);

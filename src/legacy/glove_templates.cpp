@@ -61,12 +61,8 @@ eng::GameObject* Glove(eng::World& w, eng::GameObject* parent, const char* name,
 }
 
 eng::GameObject* PunchJet(eng::World& w, eng::GameObject* parent, const char* name) {
-    ShotDef jet;
-    jet.size = {0.8f, 0.8f};
-    jet.mass = 0.3f;
-    jet.damage = 0.12f;
-    jet.knock = {3, 5, 6, 6};
-    jet.lifeTicks = 45;
+    const ShotDef jet{
+        .size = {0.8f, 0.8f}, .mass = 0.3f, .damage = 0.12f, .knock = {3, 5, 6, 6}, .lifeTicks = 45};
     auto* shot = Shot(w, parent, name, jet);
     // Flying fist first along the object's -y, the jet behind it.
     Picture(w, shot, "Fist", Sprite::Circle(0.85f).WithOutline(kOutline), kGloveRed, {0, -0.1f}, 14);
@@ -128,13 +124,12 @@ eng::GameObject* PlacedField(eng::World& w, eng::GameObject* parent, const char*
 }
 
 eng::GameObject* Meteor(eng::World& w, eng::GameObject* parent) {
-    ShotDef rock;
-    rock.size = {1.4f, 1.4f};
-    rock.mass = 2;
-    rock.gravity = 2;
-    rock.damage = 0.15f;
-    rock.knock = {3, 4, 5, 5};
-    rock.lifeTicks = 150;
+    const ShotDef rock{.size = {1.4f, 1.4f},
+                       .mass = 2,
+                       .gravity = 2,
+                       .damage = 0.15f,
+                       .knock = {3, 4, 5, 5},
+                       .lifeTicks = 150};
     auto* meteor = Shot(w, parent, "Meteor", rock);
     Picture(w, meteor, "Rock", Sprite::Circle(1.4f).WithOutline(0.07f), Color::Rgb8(96, 70, 64), {}, 14);
     Picture(w, meteor, "Crater", Sprite::Circle(0.45f), Color::Rgb8(70, 50, 46), {0.25f, 0.2f}, 15);
@@ -183,12 +178,8 @@ eng::GameObject* BuildInfinityGauntlet(eng::World& w) {
     auto* drag = slow->AddComponent<eng::AreaEffector2D>();
     drag->drag = 8;
     drag->colliderMask = EnemyBodiesOfTeam0();
-    ShotDef beam;
-    beam.size = {0.7f, 0.7f};
-    beam.mass = 0.3f;
-    beam.damage = 0.2f;
-    beam.knock = {3, 5, 6, 6};
-    beam.lifeTicks = 35;
+    const ShotDef beam{
+        .size = {0.7f, 0.7f}, .mass = 0.3f, .damage = 0.2f, .knock = {3, 5, 6, 6}, .lifeTicks = 35};
     auto* ray = Shot(w, root, "Rayon", beam);
     Picture(w, ray, "Core", Sprite::Circle(0.8f), Color{1, 0.9f, 0.6f, 1}, {}, 14);
     Trail(w, ray, "Beam", Color{1, 0.5f, 0, 1}, 0.9f);
@@ -238,11 +229,7 @@ eng::GameObject* BuildBoot(eng::World& w) {
     auto* bubble = KnockBubble(w, root, {0.12f, 0});
     s->KnockBack = bubble->GetComponent<eng::PointEffector2D>();
     s->KnockBackTaille = bubble->GetComponent<eng::CircleCollider2D>();
-    BlastDef kick;
-    kick.radius = 2.2f;
-    kick.damage = 0.14f;
-    kick.push = 1800;
-    kick.lifeTicks = 16;
+    const BlastDef kick{.radius = 2.2f, .damage = 0.14f, .push = 1800, .lifeTicks = 16};
     s->ExplosionYoyo = Blast(w, root, "ExplosionYoyo", kick);
     return root;
 }

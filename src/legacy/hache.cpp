@@ -18,10 +18,7 @@ void Hache::Start() {
 }
 
 void Hache::FixedUpdate() {
-    CountUp(timeFirsAtt);
-    CountDown(Cooldown);
-    if (Bras) Bras->AddForce(direction * maniment * Step());
-    direction = ReadStick(direction).Normalized();
+    direction = CountPushRead(Cooldown, Bras, direction, maniment);
     if (direction != eng::Vec2{}) Power = direction;
     if (Cooldown <= 0) {
         FlickRelease(direction);

@@ -101,25 +101,15 @@ eng::GameObject* LogoIcon(eng::World& w, eng::GameObject* logo, const char* name
 }
 
 eng::GameObject* BuildTnt(eng::World& w, eng::GameObject* parent) {
-    ShotDef charge;
-    charge.size = {0.6f, 0.9f};
-    charge.round = false;
-    charge.mass = 0.6f;
-    charge.gravity = 1;
-    charge.damage = 0.02f;
-    charge.lifeTicks = 75;
+    const ShotDef charge{
+        .size = {0.6f, 0.9f}, .round = false, .mass = 0.6f, .gravity = 1, .damage = 0.02f, .lifeTicks = 75};
     auto* tnt = Shot(w, parent, "Tnt", charge);
     for (float x : {-0.2f, 0.0f, 0.2f})
         Picture(w, tnt, "Stick", Sprite::RoundedBox({0.2f, 0.9f}, 0.06f).WithOutline(0.03f),
                 Color::Rgb8(214, 40, 40), {x, 0}, 14);
     Picture(w, tnt, "Tape", Sprite::Box({0.66f, 0.18f}), Color::Rgb8(40, 30, 30), {0, 0.15f}, 15);
     Flames(w, tnt, "Fuse", kFireCore, kFire, 0.05f, 60)->transform().SetLocalPosition({0.1f, 0.55f, 0});
-    BlastDef boom;
-    boom.radius = 3.2f;
-    boom.damage = 0.2f;
-    boom.push = 2500;
-    boom.lifeTicks = 16;
-    boom.sparks = 70;
+    const BlastDef boom{.radius = 3.2f, .damage = 0.2f, .push = 2500, .lifeTicks = 16, .sparks = 70};
     auto* end = tnt->AddComponent<activeWhenDesactivate>();
     end->ObjectActivable = Blast(w, tnt, "TntBlast", boom);
     end->RotAdapt = false;
@@ -129,13 +119,12 @@ eng::GameObject* BuildTnt(eng::World& w, eng::GameObject* parent) {
 }
 
 eng::GameObject* BuildRock(eng::World& w, eng::GameObject* parent) {
-    ShotDef boulder;
-    boulder.size = {1.8f, 1.8f};
-    boulder.mass = 6;
-    boulder.gravity = 1;
-    boulder.damage = 0.1f;
-    boulder.knock = {2, 3, 4, 4};
-    boulder.lifeTicks = 250;
+    const ShotDef boulder{.size = {1.8f, 1.8f},
+                          .mass = 6,
+                          .gravity = 1,
+                          .damage = 0.1f,
+                          .knock = {2, 3, 4, 4},
+                          .lifeTicks = 250};
     auto* rock = Shot(w, parent, "Rock", boulder);
     Picture(w, rock, "Stone",
             Sprite::Polygon({{-0.9f, -0.3f},

@@ -68,10 +68,7 @@ void InfinityGauntlet::Start() {
 void InfinityGauntlet::FixedUpdate() {
     if (ImageReflet && ImageCrystale)
         ImageReflet->color = ImageCrystale->color.WithAlpha(Cooldown < 0 ? kReflection : 0);
-    CountUp(timeFirsAtt);
-    CountDown(Cooldown);
-    if (rb) rb->AddForce(direction * maniment * Step());
-    direction = ReadStick(direction).Normalized();
+    direction = CountPushRead(Cooldown, rb, direction, maniment);
     if (direction != eng::Vec2{}) Power = direction;
     if (Cooldown <= 0) {
         FlickRelease(direction);

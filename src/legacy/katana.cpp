@@ -12,10 +12,7 @@ void katana::Start() {
 }
 
 void katana::FixedUpdate() {
-    CountUp(timeFirsAtt);
-    CountDown(Cooldown);
-    if (rb) rb->AddForce(direction * maniment * Step());
-    direction = ReadStick(direction).Normalized();
+    direction = CountPushRead(Cooldown, rb, direction, maniment);
     if (direction != eng::Vec2{}) Power = direction;
     if (Cooldown <= 0) {
         FlickRelease(direction);

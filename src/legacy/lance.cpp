@@ -49,10 +49,7 @@ void Lance::Stroke() {
 }
 
 void Lance::FixedUpdate() {
-    CountUp(timeFirsAtt);
-    CountDown(Cooldown);
-    if (rb) rb->AddForce(YoyoMoove * speed * Step());
-    YoyoMoove = ReadStick(YoyoMoove).Normalized();
+    YoyoMoove = CountPushRead(Cooldown, rb, YoyoMoove, speed);
     if (YoyoMoove != eng::Vec2{} && Cooldown <= kAimFrom) YoyoPower = YoyoMoove;
     if (Cooldown <= 0) FlickRelease(YoyoMoove);
 

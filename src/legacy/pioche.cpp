@@ -32,10 +32,7 @@ void Pioche::Start() {
 }
 
 void Pioche::FixedUpdate() {
-    CountUp(timeFirsAtt);
-    CountDown(Cooldown);
-    if (rb) rb->AddForce(direction * maniment * Step());
-    direction = ReadStick(direction).Normalized();
+    direction = CountPushRead(Cooldown, rb, direction, maniment);
     if (direction != eng::Vec2{}) Power = direction;
     if (Cooldown <= 0) {
         if (Cooldown == 0) Announce();

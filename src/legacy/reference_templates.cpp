@@ -106,13 +106,12 @@ eng::GameObject* BuildYoyo(eng::World& w) {
     s->TrailYOYO = Trail(w, s->YOYO, "Trail", colours::kWhite, 0.5f);
 
     s->ExplosionYoyo = Burst(w, root, "ExplosionYoyo", {1.8f, colours::kWhite, colours::kWhite, 40, 25});
-    BlastDef hit;
-    hit.radius = 2.4f;
-    hit.damage = 0.14f;
-    hit.push = 900;
-    hit.lifeTicks = 20;
-    hit.sparks = 10;
-    hit.core = Color{1, 1, 1, 0.4f};
+    const BlastDef hit{.radius = 2.4f,
+                       .damage = 0.14f,
+                       .push = 900,
+                       .lifeTicks = 20,
+                       .core = Color{1, 1, 1, 0.4f},
+                       .sparks = 10};
     s->ExplosionYoyoCollider = Blast(w, root, "ExplosionYoyoCollider", hit);
     s->ob = {s->ExplosionYoyoCollider};
     return root;
@@ -167,12 +166,8 @@ eng::GameObject* BuildKatana(eng::World& w) {
     fire->SetActive(false);
     s->fire = fire;
 
-    ShotDef dragon;
-    dragon.size = {1.2f, 1.2f};
-    dragon.mass = 0.04f;
-    dragon.damage = 0.16f;
-    dragon.knock = {3, 4, 4, 5};
-    dragon.lifeTicks = 80;
+    const ShotDef dragon{
+        .size = {1.2f, 1.2f}, .mass = 0.04f, .damage = 0.16f, .knock = {3, 4, 4, 5}, .lifeTicks = 80};
     auto* d = Shot(w, root, "Dragon", dragon);
     Picture(w, d, "Body", Sprite::Circle(1.2f).WithOutline(0.06f), kFire, {}, 14);
     Picture(w, d, "Core", Sprite::Circle(0.7f), kFireCore, {}, 15);

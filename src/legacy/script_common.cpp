@@ -101,6 +101,13 @@ eng::Vec2 LegacyScript::ReadStick(eng::Vec2 aim) {
     return stick->Direction();
 }
 
+eng::Vec2 LegacyScript::CountPushRead(int& cooldown, eng::Rigidbody2D* pushed, eng::Vec2 aim, float factor) {
+    CountUp(timeFirsAtt);
+    CountDown(cooldown);
+    if (pushed) pushed->AddForce(aim * factor * Step());
+    return ReadStick(aim).Normalized();
+}
+
 bool LegacyScript::Arm(eng::Vec2 aim) {
     if (aim.SqrLength() > kArmSqrLength && timeFirsAtt > kFirstAttackDelay) {
         PowerhitReady = true;

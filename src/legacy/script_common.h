@@ -159,6 +159,10 @@ class LegacyScript : public eng::Component {
     // it and sets directionChosen; true when it did.
     bool Arm(eng::Vec2 aim);
     bool Release(eng::Vec2 aim);
+    // The opening most scripts' ticks share: both counters, the aim force of the previous tick's
+    // aim on `pushed` (times the factor and the step), then the stick read and normalised; the new
+    // aim.
+    eng::Vec2 CountPushRead(int& cooldown, eng::Rigidbody2D* pushed, eng::Vec2 aim, float factor);
     // Both, as most scripts take them.
     void FlickRelease(eng::Vec2 aim) {
         Arm(aim);

@@ -24,6 +24,9 @@ std::span<const ScriptDef> Scripts() {
         kBootScript,
         kBouclierScript,
         kBatonScript,
+        kLancierScript,
+        kLollipopScript,
+        kIceCreamScript,
     };
     // clang-format on
     return list;

@@ -46,14 +46,13 @@ eng::GameObject* BuildBouclier(eng::World& w) {
     s->Woos = Sound("whoosh");
     s->ImageIsReady = Indicator(w, root, {0.35f, 0}, 0.3f, colours::kCyan);
 
-    ShotDef wave;
-    wave.size = {2.4f, 0.8f};
-    wave.round = false;
-    wave.mass = 0.5f;
-    wave.damage = 0.1f;
-    wave.knock = {3, 5, 7, 7};
-    wave.lifeTicks = 40;
-    wave.trigger = false;
+    const ShotDef wave{.size = {2.4f, 0.8f},
+                       .round = false,
+                       .mass = 0.5f,
+                       .damage = 0.1f,
+                       .knock = {3, 5, 7, 7},
+                       .lifeTicks = 40,
+                       .trigger = false};
     auto* shock = Shot(w, root, "Shockwave", wave);
     // A bright arc bulging along the object's up axis, the way it flies.
     TintByLook(Picture(w, shock, "Arc",

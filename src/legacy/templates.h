@@ -23,5 +23,8 @@ extern const ScriptDef kInfinityGauntletScript;
 extern const ScriptDef kBootScript;
 extern const ScriptDef kBouclierScript;
 extern const ScriptDef kBatonScript;
+extern const ScriptDef kLancierScript;
+extern const ScriptDef kLollipopScript;
+extern const ScriptDef kIceCreamScript;
 
 }  // namespace game::legacy

@@ -181,14 +181,8 @@ TEST_F(HacheTest, TheLeapAndSmashHoldTheBodyUprightAndThePowerLayerUntil150) {
 
 TEST_F(HacheTest, ThePushesGiveTheFighterItsImpulsesAndAt250Neither) {
     // Weightless, so that only the power changes the momentum of the fighter and its axe.
-    gm->Gravity = false;
-    eng::Physics2D::SetGravity({0, 0});
-    auto momentum = [&] {
-        float p = 0;
-        for (auto* rb : carrier.root->GetComponentsInChildren<eng::Rigidbody2D>())
-            p += rb->mass() * rb->velocity().y;
-        return p;
-    };
+    Weightless();
+    auto momentum = [&] { return CarrierMomentum().y; };
     Flick({0, 1});
     const float dt = 0.02f;
     struct Beat {

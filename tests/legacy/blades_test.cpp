@@ -170,11 +170,8 @@ TEST_F(LegacyBench, KnifeDashesInPairsTheSecondStrongerAndFollowedByTheLongCoold
     Open("legacy-knife");
     auto& knife = Script<Knife>();
     PastFirstAttackDelay();
-    // Weightless and in the air, so that the ground does not brake the dash.
-    gm->Gravity = false;
-    eng::Physics2D::SetGravity({0, 0});
-    for (auto* rb : carrier.root->GetComponentsInChildren<eng::Rigidbody2D>())
-        rb->SetPosition(rb->position() + eng::Vec2{0, 10});
+    // In the air, so that the ground does not brake the dash.
+    InTheAir(10);
     struct Dash {
         float speed;
         int cooldownAfter;

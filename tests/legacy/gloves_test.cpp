@@ -81,8 +81,7 @@ TEST_F(GauntletTest, TheGlovesFlyThenHideWhileThePunchJetsFlyAndComeBackAt80) {
 
 TEST_F(GauntletTest, TheOtherHandFollowsTheStickOnlyWhileTheFighterHasTouchedGroundLately) {
     // Weightless with the body held by an arm stun: only the glove's pull moves the hand.
-    gm->Gravity = false;
-    eng::Physics2D::SetGravity({0, 0});
+    Weightless();
     auto* hand = gloves->AutreMain->GetComponent<eng::Rigidbody2D>();
     float moved[2] = {};
     for (int grounded = 0; grounded < 2; ++grounded) {
@@ -222,13 +221,7 @@ class BootTest : public LegacyBench {
         Open("legacy-boot");
         boot = &Script<Boot>();
         PastFirstAttackDelay();
-        gm->Gravity = false;
-        eng::Physics2D::SetGravity({0, 0});
-        for (auto* rb : carrier.root->GetComponentsInChildren<eng::Rigidbody2D>()) {
-            rb->SetPosition(rb->position() + eng::Vec2{0, 14});
-            rb->SetVelocity({});
-        }
-        Step();
+        InTheAir(14);
     }
     bool ScriptsOn() {
         bool on = true;

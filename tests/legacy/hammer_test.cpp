@@ -26,13 +26,6 @@ class HammerTest : public LegacyBench {
         hammer->CancelInvoke("recupstate");
     }
     eng::BoxCollider2D* Handle() { return hammer->manche->GetComponent<eng::BoxCollider2D>(); }
-    // The momentum of the carrier and its hammer.
-    eng::Vec2 Momentum() {
-        eng::Vec2 p;
-        for (auto* rb : carrier.root->GetComponentsInChildren<eng::Rigidbody2D>())
-            p += rb->velocity() * rb->mass();
-        return p;
-    }
     Hammer* hammer = nullptr;
 };
 
@@ -79,14 +72,8 @@ TEST_F(LegacyBench, HammerInTheAirLaunchesOnlyAFallingFighter) {
     auto& hammer = Script<Hammer>();
     hammer.CancelInvoke("recupstate");
     PastFirstAttackDelay();
-    gm->Gravity = false;
-    eng::Physics2D::SetGravity({0, 0});
-    auto momentum = [&] {
-        eng::Vec2 p;
-        for (auto* rb : carrier.root->GetComponentsInChildren<eng::Rigidbody2D>())
-            p += rb->velocity() * rb->mass();
-        return p;
-    };
+    Weightless();
+
     struct Case {
         const char* what;
         float vy;
@@ -108,11 +95,11 @@ TEST_F(LegacyBench, HammerInTheAirLaunchesOnlyAFallingFighter) {
         Step(3);
         ASSERT_EQ(carrier.pd->DirectionHaut, 0) << "off the ground";
         BotAim({});
-        const eng::Vec2 before = momentum();
+        const eng::Vec2 before = CarrierMomentum();
         const float vy = hammer.corps->velocity().y;
         Step();
         ASSERT_EQ(hammer.RecupHit, Hammer::kJetTicks) << "the jet runs either way";
-        const eng::Vec2 gain = momentum() - before;
+        const eng::Vec2 gain = CarrierMomentum() - before;
         const eng::Vec2 expected =
             c.launched ? hammer.Powerhit * Hammer::kLaunch + eng::Vec2{0, vy * Hammer::kFallBrake}
                        : eng::Vec2{};

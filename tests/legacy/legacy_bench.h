@@ -133,6 +133,28 @@ class LegacyBench : public ::testing::Test {
     }
 
     void Step(int n = 1) { world->RunFixedFrames(n); }
+    // No gravity: neither the world's nor the fighters' own push.
+    void Weightless() {
+        gm->Gravity = false;
+        eng::Physics2D::SetGravity({0, 0});
+    }
+    // Weightless, lifted this far into the air and stopped: only what a test brings touches the
+    // carrier.
+    void InTheAir(float lift = 16) {
+        Weightless();
+        for (auto* rb : carrier.root->GetComponentsInChildren<eng::Rigidbody2D>()) {
+            rb->SetPosition(rb->position() + eng::Vec2{0, lift});
+            rb->SetVelocity({});
+        }
+        Step();
+    }
+    // The momentum of the carrier and everything it holds.
+    eng::Vec2 CarrierMomentum() const {
+        eng::Vec2 p;
+        for (auto* rb : carrier.root->GetComponentsInChildren<eng::Rigidbody2D>())
+            p += rb->velocity() * rb->mass();
+        return p;
+    }
     // Steps until the script's first-attack delay is over.
     void PastFirstAttackDelay() {
         while (Any().timeFirsAtt <= game::legacy::kFirstAttackDelay) Step();

@@ -161,8 +161,7 @@ TEST_F(YoyoTest, AWeaponTouchBrakesAtOnceAndOnEachOfTheNextThreeTicks) {
 }
 
 TEST_F(YoyoTest, TheStringPullsTheFighterOnlyWhenTheYoyoIsFartherThanItsLength) {
-    gm->Gravity = false;
-    eng::Physics2D::SetGravity({0, 0});
+    Weightless();
     struct Case {
         float distance;
         bool pulls;

@@ -5,6 +5,8 @@
 // error is logged (nobody wins: practice refills the fallen).
 #include <functional>
 
+#include "fighter/char_hp.h"
+#include "fighter/congelation.h"
 #include "fighter/equilibre.h"
 #include "fighter/jambe.h"
 #include "legacy/baton.h"
@@ -15,11 +17,14 @@
 #include "legacy/gauntlet.h"
 #include "legacy/hache.h"
 #include "legacy/hammer.h"
+#include "legacy/ice_cream.h"
 #include "legacy/infinity_gauntlet.h"
 #include "legacy/katana.h"
 #include "legacy/knife.h"
 #include "legacy/lance.h"
+#include "legacy/lancier.h"
 #include "legacy/lightsab.h"
+#include "legacy/lollipop.h"
 #include "legacy/pioche.h"
 #include "legacy/sci.h"
 #include "legacy/sword.h"
@@ -247,6 +252,46 @@ TEST_F(ScriptedRun, StaffGrowsIntoTheTargetAndComesBackToItsLength) {
     EXPECT_GT(longest, baton::kRestScale + 1);
     EXPECT_FLOAT_EQ(staff.transform().localScale().x, baton::kRestScale);
     EXPECT_GT(Lost(), 0.01f);
+}
+
+TEST_F(ScriptedRun, SpearBlockFliesIntoTheTarget) {
+    Open("legacy-spear");
+    auto& spear = Script<Lancier>();
+    PastFirstAttackDelay();
+    spear.PowerDiff = Lancier::kBlock;
+    Flick({1, 0.3f});
+    EXPECT_TRUE(spear.Montagne->activeSelf()) << "switched on at the firing tick";
+    Step(60);
+    EXPECT_GT(Lost(), 0.03f);
+}
+
+TEST_F(ScriptedRun, LollipopDashGrabsTheTargetAndPutsTheLayersBack) {
+    Open("legacy-lollipop");
+    auto& lolly = Script<Lollipop>();
+    PastFirstAttackDelay();
+    Flick({1, 0.1f});
+    bool grabbed = false;
+    for (int i = 0; i < 60 && !grabbed; ++i) {
+        Step();
+        grabbed = lolly.grab;
+    }
+    ASSERT_TRUE(grabbed) << "the dash met the target";
+    EXPECT_FLOAT_EQ(carrier.hp->damRedu, Lollipop::kHoldingDamRedu);
+    while (lolly.Attack) Step();
+    EXPECT_FLOAT_EQ(carrier.hp->damRedu, 1);
+    EXPECT_EQ(carrier.Part(bp::kChest)->layer(), game::layers::kBody[0]);
+}
+
+TEST_F(ScriptedRun, IceCreamBlockFreezesTheTarget) {
+    Open("legacy-ice-cream");
+    PastFirstAttackDelay();
+    Flick({1, 0.15f});
+    bool frozen = false;
+    for (int i = 0; i < 80 && !frozen; ++i) {
+        Step();
+        frozen = target.root->GetComponent<game::congelation>()->enabled();
+    }
+    EXPECT_TRUE(frozen);
 }
 
 // ---------------- Bot runs ----------------

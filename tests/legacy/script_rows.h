@@ -13,11 +13,14 @@
 #include "legacy/gauntlet.h"
 #include "legacy/hache.h"
 #include "legacy/hammer.h"
+#include "legacy/ice_cream.h"
 #include "legacy/infinity_gauntlet.h"
 #include "legacy/katana.h"
 #include "legacy/knife.h"
 #include "legacy/lance.h"
+#include "legacy/lancier.h"
 #include "legacy/lightsab.h"
+#include "legacy/lollipop.h"
 #include "legacy/pioche.h"
 #include "legacy/sci.h"
 #include "legacy/script_common.h"
@@ -68,6 +71,10 @@ inline const ScriptRow kScriptRows[] = {
     {"legacy-boot", CooledDown<game::legacy::Boot>},
     {"legacy-shield", CooledDown<game::legacy::Bouclier>},
     {"legacy-staff", CooledDown<game::legacy::baton>},
+    {"legacy-spear", CooledDown<game::legacy::Lancier>},
+    {"legacy-lollipop",
+     [](game::legacy::LegacyScript& s) { return dynamic_cast<game::legacy::Lollipop&>(s).CooldownUlt > 0; }},
+    {"legacy-ice-cream", CooledDown<game::legacy::IceCream>},
 };
 
 }  // namespace legacy_test

@@ -122,14 +122,8 @@ class StaffTest : public LegacyBench {
         Open("legacy-staff");
         staff = &Script<baton>();
         PastFirstAttackDelay();
-        // Weightless and up in the air: only what a test touches it with pauses the growth.
-        gm->Gravity = false;
-        eng::Physics2D::SetGravity({0, 0});
-        for (auto* rb : carrier.root->GetComponentsInChildren<eng::Rigidbody2D>()) {
-            rb->SetPosition(rb->position() + eng::Vec2{0, 16});
-            rb->SetVelocity({});
-        }
-        Step();
+        // Up in the air: only what a test touches it with pauses the growth.
+        InTheAir();
     }
     float Length() { return staff->transform().localScale().x; }
     eng::Collision2D Touch(const char* what, eng::Vec2 point) {
