@@ -1,9 +1,9 @@
 // The bench the older weapon scripts are tested on: a script's own practice scene, loaded in a
 // world with physics, the interface (for the sticks) and a game state on a fresh data folder,
-// with health bars on so that hits count, and the random source seeded. The right stick is driven as a
-// player's thumb would: the first gamepad's right thumbstick pushes it (read at once), and a finger held on
-// its centre (seen from the next tick) stands for "the finger still on the stick". A bot's aim is written
-// into the carrier's hub.
+// with health bars on so that hits count, and the random source seeded. The right stick is
+// driven as a player's thumb would: the first gamepad's right thumbstick pushes it (read at
+// once), and a finger held on its centre (seen from the next tick) stands for "the finger still
+// on the stick". A bot's aim is written into the carrier's hub.
 #pragma once
 
 #include <gtest/gtest.h>
