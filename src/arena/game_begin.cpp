@@ -304,8 +304,12 @@ void GameBegin::PlaceFighters() {
     for (std::size_t s = 0; s < 4; ++s) {
         eng::GameObject* root = players[s]->get();
         if (!root) continue;
-        // The bodies follow their moved transforms before the next step, keeping the pose.
         root->transform().SetPosition(frame->spawns[s]);
+        // The bodies go with it now, keeping the pose, rather than before the next step: a weapon
+        // armed in between is put where the hand's body is and would be left at the old place,
+        // held by its hinge from across the arena (behind a wall, out of every fight).
+        for (eng::Rigidbody2D* body : root->GetComponentsInChildren<eng::Rigidbody2D>(true))
+            body->SetPosition(eng::Vec2(body->transform().position()));
     }
     // The sky's furniture sits in the top of the arena's view, sized with it.
     const float k = frame->viewSize / 22;

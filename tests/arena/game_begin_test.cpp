@@ -13,9 +13,11 @@
 #include "editor/maps/tile.h"
 #include "fighter/fighter_template.h"
 #include "fighter/markers.h"
+#include "fighter/player_direction.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "weapons/framework/weapon_bases.h"
 
 namespace {
 
@@ -173,6 +175,30 @@ TEST_F(ArenaTest, FightersStartAtTheArenasSpawnPoints) {
             const eng::Vec2 spawn = frame->spawns[static_cast<std::size_t>(s)];
             EXPECT_NEAR(chest->position().x, spawn.x, 1.0f) << "map " << map << " slot " << s;
             EXPECT_NEAR(chest->position().y, spawn.y + 2.45f, 1.0f) << "map " << map << " slot " << s;
+        }
+    }
+}
+
+// A fighter moved to its spawn takes its weapon along. On map 20 the spawns of slots 0 and 2 lie
+// across a wall from where the scene first puts them: a weapon left behind was held by its hinge
+// from the far side of the wall for the whole match, and neither fighter could hurt anyone.
+TEST_F(ArenaTest, EveryWeaponStartsInItsOwnersHand) {
+    gm->TypePl = {1, 1, 1, 1};
+    for (int map : {3, 20, 41}) {
+        StartArena(map);
+        for (int ticks : {1, begin->count - 2, 100}) {
+            Step(ticks);
+            for (int s = 0; s < 4; ++s) {
+                eng::GameObject* root = world->Find(game::FighterTemplateName(s));
+                ASSERT_NE(root, nullptr);
+                const auto* hub = root->GetComponentInChildren<game::PlayerDirection>();
+                const auto weapons = root->GetComponentsInChildren<game::WEAPON_CLASS>();
+                ASSERT_TRUE(hub && !hub->mainsR.empty());
+                ASSERT_EQ(weapons.size(), 1u) << "map " << map << " slot " << s;
+                const auto* body = weapons[0]->gameObject()->GetComponent<eng::Rigidbody2D>();
+                const float gap = (body->position() - hub->mainsR[0]->position()).Length();
+                EXPECT_LT(gap, 1.0f) << "map " << map << " slot " << s << " after " << ticks << " ticks";
+            }
         }
     }
 }
