@@ -8,6 +8,7 @@
 #include "editor/maps/save_system.h"
 #include "map_test_util.h"
 #include "platform/core/world.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -104,9 +105,11 @@ TEST_F(MapFolderTest, SaveCreatesTheFolderAndLogsTheName) {
 TEST_F(MapFolderTest, FailedSaveLeavesTheOldMapWhole) {
     const std::string old = maptest::LoadHex("map_n5_c8.hex");
     WriteFile("01.fun", old);
-    fs::create_directories(Saves() / "01.fun.tmp");  // the temporary file cannot be written
     game::SaveData::Current().tiles.Clear();
-    EXPECT_FALSE(SaveSystem::Save("01"));
+    {
+        test_support::FileSizeLimit full(8);  // the new file cannot be written whole
+        EXPECT_FALSE(SaveSystem::Save("01"));
+    }
     EXPECT_FALSE(eng::Log::Contains("Save 01"));
     EXPECT_EQ(ReadFile(Saves() / "01.fun"), old);
     auto map = SaveSystem::LoadTile("01");
