@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +45,10 @@ class BatchModeTest : public ::testing::Test {
     fs::path dir;
 };
 
+// Two level-3 bots on an arena, to the end of their match (a minute or so of game time).
+constexpr const char* kBotsMatch =
+    "--headless --scene 1 --seed 4 --set map=5 --set HealthBar=1 --max-seconds 120";
+
 TEST_F(BatchModeTest, HeadlessMenuRunWritesTheReport) {
     fs::path data = dir / "data", report = dir / "r.json";
     ASSERT_EQ(Run("--headless --scene 0 --data-dir " + data.string() + " --max-seconds 2 --report " +
@@ -73,6 +78,28 @@ TEST_F(BatchModeTest, SetAssignsGameStateFieldsAfterTheStoresLoad) {
     auto r = Read(report);
     EXPECT_EQ(r["map"], 5);
     EXPECT_EQ(r["mode"], 2);
+}
+
+TEST_F(BatchModeTest, SetTakesOnlyValuesTheStoredSettingsCouldHold) {
+    struct Case {
+        const char* set;
+        const char* message;
+    } cases[] = {
+        {"TeamPl=9,-7,0,0", "TeamPl must lie in 0..3"},   {"TypePl=7,7,7,7", "TypePl must lie in -1..3"},
+        {"damageMult=-1", "damageMult must lie in 0..5"}, {"jumpTime=0", "jumpTime must lie in 5..55"},
+        {"map=9999", "map must lie in 0..140"},           {"map=-5", "map must lie in 0..140"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        for (const char* scene : {"--scene 1", "--scene 0"}) {
+            EXPECT_EQ(Run(std::string("--headless ") + scene + " --max-seconds 0.1 --data-dir " +
+                          (dir / "d").string() + " --set " + c.set),
+                      2);
+            EXPECT_NE(Output().find(std::string("ragdoll-arena: --set ") + c.set + ": " + c.message),
+                      std::string::npos)
+                << Output();
+        }
+    }
 }
 
 // Text that is not UTF-8 used to end the run at the first write of JSON (exit 134).
@@ -180,6 +207,23 @@ TEST_F(BatchModeTest, ACorruptStoreIsKeptBesideTheNewOneAfterAMatch) {
     EXPECT_TRUE(Read(data / "prefs.json").is_object());
     EXPECT_TRUE(Read(data / "savegame.json").is_object());
     EXPECT_NE(Output().find("kept as " + (data / "prefs.json.corrupt").string()), std::string::npos);
+}
+
+// Counters at the int limit: a whole match adds to them without wrapping (the sanitizer build
+// of CI would stop at the first overflow).
+TEST_F(BatchModeTest, CountersAtTheLimitStayThereThroughAMatch) {
+    const fs::path data = dir / "d", report = dir / "r.json";
+    fs::create_directories(data);
+    std::ofstream(data / "prefs.json") << R"({"mode": 1, "coin": 2147483647, "exp": 2147483647, )"
+                                          R"("value": 2147483647, "mat": 2147483647})";
+    std::ofstream(data / "savegame.json") << R"({"type": [3, 3, -1, -1]})";
+    ASSERT_EQ(Run(std::string(kBotsMatch) + " --set VictoryPl=2147483647,2147483647,0,0 --data-dir " +
+                  data.string() + " --report " + report.string()),
+              0)
+        << Output();
+    ASSERT_FALSE(Read(report)["winner"].is_null()) << "the match did not end";
+    const auto stored = Read(data / "prefs.json");
+    for (const char* key : {"coin", "exp", "value", "mat"}) EXPECT_EQ(stored[key], INT_MAX) << key;
 }
 
 TEST_F(BatchModeTest, BadArgumentsAreRefusedWithAMessage) {
