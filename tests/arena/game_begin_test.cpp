@@ -1,5 +1,6 @@
 // The start of a match: the map draw, the frozen start, gravity, outlines, saved maps, the sky
 // and the borders each map changes.
+#include <cmath>
 #include <fstream>
 #include <set>
 
@@ -330,6 +331,54 @@ TEST_F(arena_saved_map, TilesAreBuiltFromTheFileWithZScaleZero) {
     for (auto* a : fitting) EXPECT_TRUE(a->enabled());
     Step(26);
     for (auto* a : fitting) EXPECT_FALSE(a->enabled());
+}
+
+// A map file made by hand, or damaged, may hold any number: each value is checked before its
+// tile is built, and a tile no editor could make is left out with a line naming the map and the
+// tile. A single one of them used to stop the game at the first step of the physics.
+TEST_F(arena_saved_map, TilesWithValuesNoTileCanHaveAreLeftOutWithALogLine) {
+    struct Case {
+        const char* what;
+        game::TileData record;
+        const char* fault;
+    } cases[] = {
+        {"a huge ground block", Record(0, 0, -5, 0, -2.1e38f, 1), "size -2.1e+38, 1 is beyond 1000"},
+        {"a huge falling block", Record(1, 0, 5, 0, 1e20f, 1e20f), "size 1e+20, 1e+20 is beyond 1000"},
+        {"a hinge far away", Record(10, 1e7f, 0, 0, 1, 1), "position 1e+07, 0 is beyond 10000"},
+        {"a block without a place", Record(0, NAN, 0, 0, 1, 1), "position nan, 0 is not a number"},
+        {"a block turned without end", Record(3, 0, 0, INFINITY, 1, 1), "rotation inf is not a number"},
+        {"a block turned many times", Record(0, 0, 0, 1e9f, 1, 1), "rotation 1e+09 is beyond 360"},
+        {"a kind that does not exist", Record(99, 0, 0, 0, 1, 1), "id 99 is no tile kind (0 to 10)"},
+        {"a negative kind", Record(-1, 0, 0, 0, 1, 1), "id -1 is no tile kind (0 to 10)"},
+    };
+    game::MapFolder::EnsureExists();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::Log::Clear();
+        SaveMap("01", {Record(0, 0, -2, 0, 40, 1), c.record});
+        StartArena(42);
+        Step(50);  // the tiles are played: nothing reaches the physics that it cannot take
+        EXPECT_EQ(begin->tilesBuilt, 1);
+        EXPECT_TRUE(Logged(std::string("Map 01: tile 2 skipped: ") + c.fault));
+    }
+    // The limits themselves are tiles like any other.
+    SaveMap("01", {Record(0, 10000, -10000, 359.9f, 1000, -1000), Record(8, -10000, 0, -90, 1, 1)});
+    StartArena(42);
+    Step(50);
+    EXPECT_EQ(begin->tilesBuilt, 2);
+}
+
+TEST_F(arena_saved_map, AMapNumberWithNoMapBehindItIsLogged) {
+    game::MapFolder::EnsureExists();
+    SaveMap("01", {Record(0, 0, 0, 0, 4, 1)});
+    for (int number : {43, 140}) {
+        eng::Log::Clear();
+        StartArena(number);
+        EXPECT_EQ(begin->tilesBuilt, 0);
+        const std::string line = "Map " + std::to_string(number) + ": no saved map has that number (1 saved)";
+        ASSERT_EQ(eng::Log::Errors().size(), 1u) << number;
+        EXPECT_EQ(eng::Log::Errors()[0], line);
+    }
 }
 
 TEST_F(arena_saved_map, StrayFilesDoNotShiftTheNumbersAndAMissingMapBuildsNoTiles) {
