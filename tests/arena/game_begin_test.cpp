@@ -187,19 +187,37 @@ TEST_F(ArenaTest, EveryWeaponStartsInItsOwnersHand) {
     gm->TypePl = {1, 1, 1, 1};
     for (int map : {3, 20, 41}) {
         StartArena(map);
+        // The hands and feet of each slot: nothing of the stick figure hangs from them, only weapons.
+        std::set<const eng::Rigidbody2D*> holders[4];
+        for (int s = 0; s < 4; ++s) {
+            eng::GameObject* root = world->Find(game::FighterTemplateName(s));
+            ASSERT_NE(root, nullptr);
+            const auto* hub = root->GetComponentInChildren<game::PlayerDirection>();
+            ASSERT_NE(hub, nullptr);
+            holders[s].insert(hub->mainsR.begin(), hub->mainsR.end());
+            holders[s].insert(hub->PiedsR.begin(), hub->PiedsR.end());
+        }
         for (int ticks : {1, begin->count - 2, 100}) {
             Step(ticks);
-            for (int s = 0; s < 4; ++s) {
-                eng::GameObject* root = world->Find(game::FighterTemplateName(s));
-                ASSERT_NE(root, nullptr);
-                const auto* hub = root->GetComponentInChildren<game::PlayerDirection>();
-                const auto weapons = root->GetComponentsInChildren<game::WEAPON_CLASS>();
-                ASSERT_TRUE(hub && !hub->mainsR.empty());
-                ASSERT_EQ(weapons.size(), 1u) << "map " << map << " slot " << s;
-                const auto* body = weapons[0]->gameObject()->GetComponent<eng::Rigidbody2D>();
-                const float gap = (body->position() - hub->mainsR[0]->position()).Length();
-                EXPECT_LT(gap, 1.0f) << "map " << map << " slot " << s << " after " << ticks << " ticks";
-            }
+            // Each grip (a hinge, or a chain no longer than its length) held by a hand or a foot,
+            // against the limb that holds it.
+            int grips[4] = {};
+            auto check = [&](const eng::Joint2D& joint, eng::Vec2 anchor, float reach) {
+                for (int s = 0; s < 4; ++s)
+                    if (const auto* limb = joint.connectedBody(); holders[s].count(limb)) {
+                        const auto* part = joint.gameObject()->GetComponent<eng::Rigidbody2D>();
+                        ASSERT_NE(part, nullptr);
+                        const float gap = (part->GetRelativePoint(anchor) - limb->position()).Length();
+                        EXPECT_LT(gap, reach)
+                            << "map " << map << " slot " << s << " after " << ticks << " ticks";
+                        ++grips[s];
+                    }
+            };
+            for (const auto* hinge : world->FindObjectsOfType<eng::HingeJoint2D>())
+                check(*hinge, hinge->anchor(), 1.0f);
+            for (const auto* chain : world->FindObjectsOfType<eng::DistanceJoint2D>())
+                check(*chain, chain->anchor, chain->distance + 1.0f);
+            for (int s = 0; s < 4; ++s) EXPECT_GE(grips[s], 1) << "map " << map << " slot " << s;
         }
     }
 }

@@ -117,6 +117,27 @@ TEST_F(HostileStoreTest, AnUnreadableStoreIsKeptBesideBeforeItIsWrittenOver) {
     EXPECT_EQ(ReadJson(dir / "savegame.json")["type"], (nlohmann::json{0, 1, -1, -1}));
 }
 
+// A store grown past any real one (a sparse file: its size costs no disk) is never read into
+// memory: it is corrupt, kept beside as it is, and the store starts again.
+TEST_F(HostileStoreTest, AStoreLargerThanAnyRealOneIsNotReadAndIsKeptBeside) {
+    const std::uintmax_t sizes[] = {eng::kMaxStoreFileBytes + 1, std::uintmax_t{1} << 30};
+    const fs::path prefs = dir / "prefs.json", aside = dir / "prefs.json.corrupt";
+    for (const auto size : sizes) {
+        SCOPED_TRACE(size);
+        fs::remove(aside);
+        Write(prefs, R"({"coin": 5000})");
+        fs::resize_file(prefs, size);
+        eng::Log::Clear();
+        eng::Preferences::Open(dir);
+        EXPECT_FALSE(eng::Preferences::HasKey("coin"));
+        EXPECT_TRUE(Logged("Corrupt store file " + prefs.string() + " (larger than 16 MB)"));
+        eng::Preferences::SetInt("coin", 2);
+        ASSERT_TRUE(eng::Preferences::Save());
+        EXPECT_EQ(fs::file_size(aside), size);
+        EXPECT_EQ(ReadJson(prefs)["coin"], 2);
+    }
+}
+
 TEST_F(HostileStoreTest, OnlyRegularFilesAreReadOrWrittenOverAndAnythingElseIsLeftAsItWas) {
     auto cases = test_support::NotRegularFiles();
     cases.push_back({"a link to nothing",

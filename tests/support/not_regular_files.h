@@ -25,6 +25,9 @@ inline std::vector<NotARegularFile> NotRegularFiles() {
         {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "is a folder"},
         {"a link to a special file", [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
          "is a link to a device"},
+        // Read as a file, it never ends: the whole memory went into it.
+        {"a link to the zero device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         "is a link to a device"},
     };
 }
 
