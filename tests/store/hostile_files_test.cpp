@@ -39,9 +39,15 @@ class HostileStoreTest : public ::testing::Test {
     }
     void TearDown() override {
         ::alarm(0);
-        std::error_code ec;
-        fs::permissions(dir / "prefs.json", fs::perms::owner_all, fs::perm_options::add, ec);
+        MakeWritable(dir / "prefs.json");
         fs::remove_all(dir);
+    }
+    // A read-only store made by a case may be removed again. Only a regular file itself: through
+    // a link, the change would reach the device linked to.
+    static void MakeWritable(const fs::path& file) {
+        std::error_code ec;
+        if (fs::is_regular_file(fs::symlink_status(file, ec)))
+            fs::permissions(file, fs::perms::owner_all, fs::perm_options::add, ec);
     }
     void Write(const fs::path& file, const std::string& text) {
         std::ofstream(file, std::ios::binary) << text;
@@ -153,8 +159,7 @@ TEST_F(HostileStoreTest, OnlyRegularFilesAreReadOrWrittenOverAndAnythingElseIsLe
     const fs::path prefs = dir / "prefs.json";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::error_code ec;
-        fs::permissions(prefs, fs::perms::owner_all, fs::perm_options::add, ec);
+        MakeWritable(prefs);
         fs::remove_all(prefs);
         c.make(prefs);
         const auto type = fs::symlink_status(prefs).type();
