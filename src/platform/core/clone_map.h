@@ -76,8 +76,9 @@ class CloneMap {
 };
 
 // Words of a cloned component that still hold the address of something in the original tree (a
-// raw pointer or handle the component's RemapReferences left out), as the names of the components
-// holding them. For tests: it sees fields held in the component itself, not in containers.
+// raw pointer or handle the component's RemapReferences left out, copied unchanged from the
+// original component), as the names of the components holding them. For tests: it sees fields
+// held in the component itself, not in containers.
 std::vector<std::string> ReferencesLeftInOriginal(const GameObject& original, const GameObject& copy);
 
 }  // namespace eng
