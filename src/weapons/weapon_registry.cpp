@@ -10,6 +10,7 @@
 #include "weapons/melee/sword/sword_template.h"
 #include "weapons/ranged/bomb/bomb_template.h"
 #include "weapons/ranged/gun/gun_template.h"
+#include "weapons/ranged/potion/potion_template.h"
 
 namespace game {
 
@@ -53,7 +54,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {32, "Arm Cannon", 21, R, nullptr},
     {33, "Cards", 29, R, nullptr},
     {34, "Staff", 29, M, nullptr},
-    {35, "Potion", 29, R, nullptr},
+    {35, "Potion", 29, R, &kPotionFamily},
     {36, "Crossbow", 24, R, nullptr},
     {37, "Harp", 29, R, nullptr},
     {38, "lollipop", 29, M, nullptr},

@@ -36,6 +36,8 @@ const Duel kDuels[] = {
     {1},         // sword
     {4, true},   // gun
     {15, true},  // bomb
+
+    {35, true, {"Punch Potion", "numObj = "}},  // potion
 };
 
 int Seeds() {
