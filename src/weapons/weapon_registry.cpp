@@ -9,6 +9,7 @@
 #include "weapons/framework/impact_burst.h"
 #include "weapons/melee/sword/sword_template.h"
 #include "weapons/ranged/bomb/bomb_template.h"
+#include "weapons/ranged/guitar/guitar_template.h"
 #include "weapons/ranged/gun/gun_template.h"
 #include "weapons/ranged/potion/potion_template.h"
 
@@ -32,7 +33,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {10, "Ice cream", 24, M, nullptr},
     {11, "Boots", 29, M, nullptr},
     {12, "Dagger", 29, M, nullptr},
-    {13, "Guitar", 29, R, nullptr},
+    {13, "Guitar", 29, R, &kGuitarFamily},
     {14, "Katana", 29, M, nullptr},
     {15, "Bomb", 29, R, &kBombFamily},
     {16, "Portal Gun", 23, R, nullptr},

@@ -37,7 +37,8 @@ const Duel kDuels[] = {
     {4, true},   // gun
     {15, true},  // bomb
 
-    {35, true, {"Punch Potion", "numObj = "}},  // potion
+    {35, true, {"Punch Potion", "numObj = "}},                                        // potion
+    {13, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},  // guitar
 };
 
 int Seeds() {
