@@ -12,6 +12,7 @@
 #include "weapons/ranged/guitar/guitar_template.h"
 #include "weapons/ranged/gun/gun_template.h"
 #include "weapons/ranged/potion/potion_template.h"
+#include "weapons/ranged/scepter/scepter_template.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {2, "Hammer", 29, M, nullptr},
     {3, "Grapple", 29, R, nullptr},
     {4, "Gun", 29, R, &kGunFamily},
-    {5, "Scepter", 29, R, nullptr},
+    {5, "Scepter", 29, R, &kScepterFamily},
     {6, "Flail", 29, M, nullptr},
     {7, "Bow", 29, R, nullptr},
     {8, "Boomerang", 23, R, nullptr},
@@ -57,7 +58,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {34, "Staff", 29, M, nullptr},
     {35, "Potion", 29, R, &kPotionFamily},
     {36, "Crossbow", 24, R, nullptr},
-    {37, "Harp", 29, R, nullptr},
+    {37, "Harp", 29, R, &kHarpFamily},
     {38, "lollipop", 29, M, nullptr},
     {39, "Lantern", 29, R, nullptr},
     {40, "Blades", 29, R, nullptr},
