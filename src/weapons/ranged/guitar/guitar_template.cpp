@@ -136,9 +136,8 @@ eng::ParticleSystem* AddNotes(eng::GameObject& obj, Effect& effect, float rate, 
 eng::SpriteRenderer* AddGlow(eng::GameObject& obj, Effect& effect, eng::Sprite sprite, float alpha) {
     auto* glow = obj.AddComponent<eng::SpriteRenderer>();
     glow->sprite = sprite;
-    glow->color = eng::Color(1, 1, 1, alpha);
     glow->sortingOrder = 8;
-    TintByTeam(effect, *glow);
+    kit::TintByTeamSeeThrough(effect, *glow, alpha);
     return glow;
 }
 

@@ -199,9 +199,8 @@ eng::GameObject* AddSplash(eng::World& w, eng::GameObject& bomb, Effect& effect)
     grow->Inc = 0.18f;
     auto* glow = splash->AddComponent<eng::SpriteRenderer>();
     glow->sprite = eng::Sprite::Circle(1);
-    glow->color = eng::Color(1, 1, 1, 0.5f);
     glow->sortingOrder = 9;
-    TintByTeam(effect, *glow);
+    kit::TintByTeamSeeThrough(effect, *glow, 0.5f);
     auto* drops = AddBurst(*splash, 36, {2, 7}, {0.14f, 0.3f});
     drops->gravityModifier = 1;
     TintByTeam(effect, *drops);
@@ -268,9 +267,8 @@ eng::GameObject* BuildPotionPunch(eng::World& w) {
     AddHarm(*root, *punch.effect, 0.9f, potion::kPunchDamage);
     auto* ring = root->AddComponent<eng::SpriteRenderer>();
     ring->sprite = eng::Sprite::Circle(1.6f).WithOutline(0.12f);
-    ring->color = eng::Color(1, 1, 1, 0.35f);
     ring->sortingOrder = 9;
-    TintByTeam(*punch.effect, *ring);
+    kit::TintByTeamSeeThrough(*punch.effect, *ring, 0.35f);
     auto* stars = AddBurst(*root, 24, {3, 8}, {0.15f, 0.32f});
     stars->startColor = eng::Color::Rgb8(255, 240, 150);
     TintByTeam(*punch.effect, *stars);

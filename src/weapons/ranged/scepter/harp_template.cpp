@@ -92,7 +92,7 @@ eng::GameObject* BuildLaser(eng::World& w) {
                                              .solid = 0.16f,
                                              .mass = 0.05f,
                                              .life = harp::kLaserLife,
-                                             .size = 0.4f,
+                                             .size = 0.6f,
                                              .core = eng::Color::White()});
     orb.solid->SetBounciness(1);
     orb.solid->SetFriction(0);
@@ -109,7 +109,7 @@ eng::GameObject* BuildNote(eng::World& w) {
                                              .solid = 0.16f,
                                              .mass = 0.1f,
                                              .life = 170,
-                                             .size = 0.5f,
+                                             .size = 0.75f,
                                              .core = eng::Color::Rgb8(220, 255, 230)});
     kit::HurtEnemies(*orb.object, *orb.effect,
                      {.damage = harp::kNoteDamage, .wait = 25, .keepCollider = true});
@@ -126,13 +126,13 @@ eng::GameObject* BuildBurst(eng::World& w) {
                                               .solid = 0.2f,
                                               .mass = 0.2f,
                                               .gravity = 0.2f,
-                                              .size = 0.75f,
+                                              .size = 1.0f,
                                               .core = eng::Color::Rgb8(255, 240, 200)});
     const wand::Orb shard = wand::BuildOrb(w, {.name = "HarpShard",
                                                .trigger = 0.25f,
                                                .mass = 10,
                                                .life = 16,
-                                               .size = 0.38f,
+                                               .size = 0.55f,
                                                .core = eng::Color::Rgb8(255, 250, 230)});
     kit::HurtEnemies(*shard.object, *shard.effect, {.damage = harp::kShardDamage, .keepCollider = true});
     shard.object->transform().SetParent(&seed.object->transform(), false);

@@ -108,7 +108,7 @@ eng::GameObject* BuildIceBolt(eng::World& w) {
                                              .solid = 0.12f,
                                              .mass = 0.08f,
                                              .life = 60,
-                                             .size = 0.55f,
+                                             .size = 0.8f,
                                              .core = eng::Color::Rgb8(220, 250, 255)});
     // The hurt first: the freeze puts the bolt away.
     kit::HurtEnemies(*orb.object, *orb.effect, {.damage = scepter::kIceDamage, .keepCollider = true});
@@ -127,7 +127,7 @@ eng::GameObject* BuildStunOrb(eng::World& w) {
                                              .trigger = 0.3f,
                                              .mass = 0.05f,
                                              .life = 45,
-                                             .size = 0.45f,
+                                             .size = 0.7f,
                                              .core = eng::Color::Rgb8(255, 250, 210)});
     kit::HurtEnemies(*orb.object, *orb.effect, {.damage = scepter::kStunDamage, .keepCollider = true});
     // Turned to the aim plus a quarter turn, its own -y is the aim: it speeds up along it.
@@ -197,7 +197,7 @@ eng::GameObject* BuildCagePoint(eng::World& w) {
                                              .mass = 0.15f,
                                              .gravity = 0.6f,
                                              .life = 150,
-                                             .size = 0.5f,
+                                             .size = 0.75f,
                                              .core = eng::Color::Rgb8(240, 220, 255)});
     auto* drop = orb.object->AddComponent<PrisonPoint>();
     drop->rb = orb.body;

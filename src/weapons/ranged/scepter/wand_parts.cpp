@@ -10,6 +10,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "weapons/framework/effect.h"
 #include "weapons/framework/weapon_template.h"
+#include "weapons/kit/effect_parts.h"
 #include "weapons/kit/pooled_abilities.h"
 #include "weapons/kit/shooting.h"
 #include "weapons/kit/timers.h"
@@ -55,16 +56,15 @@ Orb BuildOrb(eng::World& w, const OrbDef& def) {
     }
     auto* glow = orb.object->AddComponent<eng::SpriteRenderer>();
     glow->sprite = eng::Sprite::Circle(def.size);
-    glow->color = eng::Color(1, 1, 1, 0.75f);
     glow->sortingOrder = 7;
-    TintByTeam(*orb.effect, *glow);
+    kit::TintByTeamSeeThrough(*orb.effect, *glow, 0.75f);
     AddSpritePart(w, *orb.object, {"Core", eng::Sprite::Circle(def.size * 0.5f), def.core, {}, 8});
     if (def.trail) {
         auto* ps = orb.object->AddComponent<eng::ParticleSystem>();
         ps->shape = eng::EmitShape::Circle;
         ps->radius = def.size * 0.2f;
-        ps->rateOverTime = 50;
-        ps->startLifetime = {0.15f, 0.3f};
+        ps->rateOverTime = 70;
+        ps->startLifetime = {0.25f, 0.45f};
         ps->startSpeed = {0, 0.4f};
         ps->startSize = {def.size * 0.3f, def.size * 0.6f};
         ps->endSizeFactor = 0.1f;
