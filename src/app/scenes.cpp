@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "arena/duel_scene.h"
+#include "editor/editor_scene.h"
 #include "frontend/ads/ad_glue.h"
 #include "frontend/menu/menu_scene.h"
 #include "platform/core/world.h"
@@ -9,7 +10,9 @@
 namespace game {
 
 namespace {
-void BuildEditor(eng::World&) {}
+void BuildEditor(eng::World& w) {
+    BuildEditorScene(w);
+}
 }  // namespace
 
 void RegisterScenes(eng::World& world) {

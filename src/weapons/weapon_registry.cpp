@@ -7,6 +7,9 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "weapons/framework/impact_burst.h"
+#include "weapons/melee/axe/axe_template.h"
+#include "weapons/melee/dagger/dagger_template.h"
+#include "weapons/melee/spear/spear_template.h"
 #include "weapons/melee/sword/sword_template.h"
 #include "weapons/ranged/bomb/bomb_template.h"
 #include "weapons/ranged/guitar/guitar_template.h"
@@ -33,19 +36,19 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {9, "Boxing Gloves", 17, M, nullptr},
     {10, "Ice cream", 24, M, nullptr},
     {11, "Boots", 29, M, nullptr},
-    {12, "Dagger", 29, M, nullptr},
+    {12, "Dagger", 29, M, &kDaggerFamily},
     {13, "Guitar", 29, R, &kGuitarFamily},
     {14, "Katana", 29, M, nullptr},
     {15, "Bomb", 29, R, &kBombFamily},
     {16, "Portal Gun", 23, R, nullptr},
     {17, "scythe", 29, M, nullptr},
     {18, "Circular Saw", 20, M, nullptr},
-    {19, "Axe", 29, M, nullptr},
+    {19, "Axe", 29, M, &kAxeFamily},
     {20, "Lance", 29, M, nullptr},
     {21, "Sniper", 29, R, nullptr},
     {22, "Shield", 29, M, nullptr},
     {23, "Gauntlet", 28, M, nullptr},
-    {24, "Spear", 29, M, nullptr},
+    {24, "Spear", 29, M, &kSpearFamily},
     {25, "Laser Sword", 20, M, nullptr},
     {26, "Bazooka", 29, R, nullptr},
     {27, "Pickaxe", 29, M, nullptr},

@@ -62,6 +62,13 @@ struct Fighter {
     eng::Rigidbody2D* Body(bp::Part p) const { return Part(p)->GetComponent<eng::Rigidbody2D>(); }
     eng::Collider2D* Collider(bp::Part p) const { return Part(p)->GetComponent<eng::Collider2D>(); }
     float Health() const { return hp ? hp->Hp : 0; }
+    // The linear momentum of every body under the fighter, its weapons included: between two
+    // ticks it changes by the impulses and forces from outside (joints only pass it around).
+    eng::Vec2 Momentum() const {
+        eng::Vec2 p;
+        for (auto* rb : root->GetComponentsInChildren<eng::Rigidbody2D>()) p += rb->velocity() * rb->mass();
+        return p;
+    }
 };
 
 class WeaponsTest : public ::testing::Test {

@@ -33,9 +33,12 @@ struct Duel {
 
 // One line per weapon.
 const Duel kDuels[] = {
-    {1},         // sword
-    {4, true},   // gun
-    {15, true},  // bomb
+    {1},                                          // sword
+    {4, true},                                    // gun
+    {12},                                         // dagger
+    {15, true},                                   // bomb
+    {19},                                         // axe
+    {24, false, {"weakAttack", "strongAttack"}},  // spear
 
     {35, true, {"Punch Potion", "numObj = "}},                                        // potion
     {13, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},  // guitar

@@ -1,8 +1,10 @@
 // The weapon registry: every number once, in the menu's caption table; every built family passes
-// the checks every family must pass, and a match of two bots holding it is the same twice for
-// the same seed.
+// the checks every family must pass, keeps its cooldowns no shorter than its abilities, goes whole
+// when a hand is refused to it, and a match of two bots holding it is the same twice for the same
+// seed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -10,6 +12,8 @@
 #include "platform/physics/physics.h"
 #include "support/batch_run.h"
 #include "support/family_checks.h"
+#include "weapons/framework/weapon_assets.h"
+#include "weapons/framework/weapon_controller.h"
 #include "weapons/weapon_registry.h"
 
 namespace {
@@ -68,6 +72,42 @@ TEST_P(EveryWeapon, PassesTheFamilyChecks) {
     const game::WeaponEntry* w = game::FindWeapon(GetParam());
     ASSERT_NE(w, nullptr);
     CheckFamily(w->templateName(), w->number);
+}
+
+// No ability can be fired again while it still runs (several abilities would compound a scale
+// or a constraint if they did): every cooldown lasts at least its ability's run, and a run of 0
+// ticks acts for one.
+TEST_P(EveryWeapon, EveryCooldownLastsAtLeastItsAbilitysRun) {
+    eng::GameObject* weapon = world->Instantiate(game::FindWeapon(GetParam())->templateName());
+    ASSERT_NE(weapon, nullptr);
+    const auto* c = weapon->GetComponent<game::WeaponController>();
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(c->weapData, nullptr);
+    const game::WeaponData& data = *c->weapData;
+    EXPECT_EQ(data.Cooldown.size(), data.ActiveDuration.size());
+    // Every ability has its ready colour; some weapons show more states than abilities (the
+    // dagger's two dash stages, the spear's weak and strong thrust), each with a colour of its own.
+    EXPECT_GE(data.col.size(), data.ActiveDuration.size());
+    for (std::size_t n = 0; n < std::min(data.Cooldown.size(), data.ActiveDuration.size()); ++n) {
+        EXPECT_GE(data.Cooldown[n], std::max(data.ActiveDuration[n], 1)) << "ability " << n;
+    }
+}
+
+// A second weapon given to the hand that holds the first goes whole at the end of the frame: the
+// scene holds what it held with the first alone, and the first still fires.
+TEST_P(EveryWeapon, ARefusedSecondLeavesNothingBehind) {
+    const weapons_test::Fighter me = Enter({-3, 0}, 0, 0);
+    game::WeaponController* first = ArmNumber(me, GetParam(), 0);
+    ASSERT_NE(first, nullptr);
+    Step();
+    const std::size_t objects = world->ObjectCount();
+    ASSERT_NE(ArmNumber(me, GetParam(), 0), nullptr);
+    Step();
+    EXPECT_EQ(world->ObjectCount(), objects);
+    EXPECT_FALSE(first->gameObject()->isDestroyed());
+    WaitReady(*first);
+    Flick(me, {1, 0});
+    EXPECT_GT(first->TimeAbilityActive, 0);
 }
 
 TEST_P(EveryWeapon, ABotMatchIsTheSameTwiceForTheSameSeed) {

@@ -9,7 +9,7 @@
 #include "arena/hazards/trap.h"
 #include "arena/hazards/wind_effect.h"
 #include "arena/objects/piece_drawing.h"
-#include "editor/movible_object.h"
+#include "editor/maps/movible_object.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/physics/physics.h"
 #include "platform/render/line_renderer.h"

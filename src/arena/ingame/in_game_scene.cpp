@@ -15,6 +15,7 @@
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/style.h"
+#include "platform/ui/back_key.h"
 #include "platform/ui/ui_factory.h"
 
 namespace game {
@@ -71,11 +72,7 @@ void AddNote(std::vector<float>& out, const Note& n) {
 eng::ClipPtr Render(const char* name, std::initializer_list<Note> notes) {
     std::vector<float> samples;
     for (const Note& n : notes) AddNote(samples, n);
-    float peak = 0;
-    for (float s : samples) peak = std::max(peak, std::fabs(s));
-    // Headroom under full scale, whatever the notes add up to.
-    if (peak > 0.85f)
-        for (float& s : samples) s *= 0.85f / peak;
+    eng::NormalizePeak(samples);
     return std::make_shared<eng::AudioClip>(name, std::move(samples));
 }
 
@@ -236,6 +233,11 @@ InGameObjects SetUpInGame(eng::World& w) {
     SetUpSound(w, out, out.menu);
     out.menu->Pause = BuildPauseButton(out.canvas, out.menu);
     BuildPausePanels(out.canvas, out.menu);
+    // Escape (or a phone's back key): CONTINUE on the pause panel, else the pause button.
+    auto* key = out.canvas->AddComponent<eng::BackKey>();
+    key->Add(out.menu->PausePanel.get(),
+             out.menu->PausePanel->transform().Find("Continue")->gameObject()->GetComponent<eng::Button>());
+    key->Add(out.menu->Pause.get(), out.menu->Pause->GetComponent<eng::Button>());
     out.menu->transition = BuildTransition(w);
     return out;
 }

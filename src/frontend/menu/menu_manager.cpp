@@ -3,7 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "editor/save_system.h"
+#include "editor/maps/save_system.h"
 #include "frontend/ads/ad_manager.h"
 #include "frontend/menu/menu_logic.h"
 #include "platform/audio/audio_source.h"

@@ -31,18 +31,15 @@ float T(std::size_t i) {
     return static_cast<float>(i) / kRate;
 }
 
-// Fades both ends over a few milliseconds and scales the peak to `peak`.
-void Finish(std::vector<float>& s, float peak, float fadeSeconds = 0.004f) {
+// Fades both ends over a few milliseconds and brings the peak to the clips' common level.
+void Finish(std::vector<float>& s, float fadeSeconds = 0.004f) {
     std::size_t fade = std::min(s.size() / 2, static_cast<std::size_t>(fadeSeconds * kRate));
     for (std::size_t i = 0; i < fade; ++i) {
         float g = static_cast<float>(i) / static_cast<float>(fade);
         s[i] *= g;
         s[s.size() - 1 - i] *= g;
     }
-    float m = 0;
-    for (float v : s) m = std::max(m, std::fabs(v));
-    if (m > 0)
-        for (float& v : s) v *= peak / m;
+    NormalizePeak(s);
 }
 
 std::vector<float> Hit() {
@@ -55,7 +52,7 @@ std::vector<float> Hit() {
         lp += 0.25f * (n.Next() - lp);
         s[i] = std::sin(phase) * std::exp(-t * 16) + 0.6f * lp * std::exp(-t * 60);
     }
-    Finish(s, 0.9f);
+    Finish(s);
     return s;
 }
 
@@ -70,23 +67,32 @@ std::vector<float> Clash() {
                  (1.0f + 0.4f * static_cast<float>(k));
         s[i] = v + 0.5f * n.Next() * std::exp(-t * 90);
     }
-    Finish(s, 0.7f);
+    Finish(s);
+    return s;
+}
+
+// Noise through a band (the difference of two low passes) whose cutoff and level follow curves
+// of the clip's progress t in [0, 1].
+template <class Cutoff, class Level>
+std::vector<float> Swept(float seconds, std::uint32_t seed, Cutoff cutoff, Level level) {
+    auto s = Buffer(seconds);
+    Noise n{seed};
+    float lp = 0, lp2 = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = T(i) / seconds;
+        float c = cutoff(t);
+        lp += c * (n.Next() - lp);
+        lp2 += c * (lp - lp2);
+        s[i] = (lp - lp2) * level(t);
+    }
+    Finish(s);
     return s;
 }
 
 std::vector<float> Whoosh() {
-    auto s = Buffer(0.32f);
-    Noise n{19};
-    float lp = 0, lp2 = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        float t = T(i) / 0.32f;
-        float cutoff = 0.02f + 0.25f * std::sin(kPi * t);
-        lp += cutoff * (n.Next() - lp);
-        lp2 += cutoff * (lp - lp2);
-        s[i] = (lp - lp2) * std::sin(kPi * t) * std::sin(kPi * t);
-    }
-    Finish(s, 0.6f);
-    return s;
+    return Swept(
+        0.32f, 19, [](float t) { return 0.02f + 0.25f * std::sin(kPi * t); },
+        [](float t) { return std::sin(kPi * t) * std::sin(kPi * t); });
 }
 
 std::vector<float> Explosion() {
@@ -100,7 +106,29 @@ std::vector<float> Explosion() {
         float body = std::sin(kTau * (48.0f + 30.0f * std::exp(-t * 8)) * t) * std::exp(-t * 4);
         s[i] = (lp * 2.2f + body) * std::exp(-t * 3.2f) * std::min(1.0f, t * 400);
     }
-    Finish(s, 0.95f, 0.01f);
+    Finish(s, 0.01f);
+    return s;
+}
+
+// A short bright swish: the band sweeps upwards as it fades.
+std::vector<float> Dash() {
+    return Swept(
+        0.2f, 29, [](float t) { return 0.05f + 0.45f * t; },
+        [](float t) { return std::sin(kPi * std::sqrt(t)) * (1 - t); });
+}
+
+// The rush of a thrust: a falling low tone over noise, cut short.
+std::vector<float> Attack() {
+    auto s = Buffer(0.16f);
+    Noise n{41};
+    float lp = 0, phase = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = T(i);
+        lp += 0.18f * (n.Next() - lp);
+        phase += kTau * (210.0f * std::exp(-t * 14) + 70.0f) / kRate;
+        s[i] = (0.7f * std::sin(phase) + 0.8f * lp) * std::min(1.0f, t * 300) * std::exp(-t * 22);
+    }
+    Finish(s);
     return s;
 }
 
@@ -113,12 +141,11 @@ std::vector<float> Jump() {
         float sq = std::tanh(3.0f * std::sin(phase));
         s[i] = sq * std::exp(-t * 9);
     }
-    Finish(s, 0.45f);
+    Finish(s);
     return s;
 }
 
-std::vector<float> Tone(const std::vector<std::pair<float, float>>& notes, float noteSeconds, float decay,
-                        float peak) {
+std::vector<float> Tone(const std::vector<std::pair<float, float>>& notes, float noteSeconds, float decay) {
     auto s = Buffer(noteSeconds * static_cast<float>(notes.size()) + 0.15f);
     for (std::size_t k = 0; k < notes.size(); ++k) {
         auto start = static_cast<std::size_t>(static_cast<float>(k) * noteSeconds * kRate);
@@ -129,7 +156,22 @@ std::vector<float> Tone(const std::vector<std::pair<float, float>>& notes, float
                     std::exp(-t * decay);
         }
     }
-    Finish(s, peak);
+    Finish(s);
+    return s;
+}
+
+// A knock of wood: a falling sine under a short burst of softened noise.
+std::vector<float> Knock(float freq) {
+    auto s = Buffer(0.12f);
+    Noise n{static_cast<std::uint32_t>(freq)};
+    float lp = 0, phase = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = T(i);
+        lp += 0.2f * (n.Next() - lp);
+        phase += kTau * freq * (1 + 0.6f * std::exp(-t * 60)) / kRate;
+        s[i] = std::sin(phase) * std::exp(-t * 35) + 0.5f * lp * std::exp(-t * 120);
+    }
+    Finish(s);
     return s;
 }
 
@@ -179,7 +221,7 @@ std::vector<float> Music(float bpm, int root, const int (&chords)[4], bool minor
                     Midi(chordRoot + triad[(q * 2 + e) % 4]), 0.16f, 6, false);
         }
     }
-    Finish(s, 0.55f, 0.003f);
+    Finish(s, 0.003f);
     return s;
 }
 
@@ -191,25 +233,58 @@ const std::map<std::string, Maker>& Makers() {
         {"whoosh", Whoosh},
         {"explosion", Explosion},
         {"jump", Jump},
+        {"dash", Dash},
+        {"attack", Attack},
         {"click",
          [] {
-             return Tone({{1800, 1}}, 0.02f, 160, 0.5f);
+             return Tone({{1800, 1}}, 0.02f, 160);
          }},
         {"bip",
          [] {
-             return Tone({{880, 1}}, 0.1f, 25, 0.5f);
+             return Tone({{880, 1}}, 0.1f, 25);
          }},
         {"coin",
          [] {
-             return Tone({{988, 1}, {1319, 1}}, 0.08f, 14, 0.5f);
+             return Tone({{988, 1}, {1319, 1}}, 0.08f, 14);
          }},
         {"wrong",
          [] {
-             return Tone({{220, 1}, {185, 1}}, 0.14f, 9, 0.5f);
+             return Tone({{220, 1}, {185, 1}}, 0.14f, 9);
          }},
         {"success",
          [] {
-             return Tone({{523, 1}, {659, 1}, {784, 1}, {1047, 1}}, 0.09f, 8, 0.5f);
+             return Tone({{523, 1}, {659, 1}, {784, 1}, {1047, 1}}, 0.09f, 8);
+         }},
+        // The map editor's buttons and tools.
+        {"button",
+         [] {
+             return Tone({{1500, 1}}, 0.02f, 70);
+         }},
+        {"button_option",
+         [] {
+             return Tone({{880, 1}, {1320, 1}}, 0.05f, 30);
+         }},
+        {"button_place1", [] { return Knock(210); }},
+        {"button_place2", [] { return Knock(320); }},
+        {"button_zoom",
+         [] {
+             return Tone({{660, 1}, {990, 0.7f}}, 0.04f, 40);
+         }},
+        {"button_test1",
+         [] {
+             return Tone({{523, 1}, {659, 1}, {784, 1}, {1047, 1}}, 0.07f, 12);
+         }},
+        {"button_select",
+         [] {
+             return Tone({{1760, 1}, {2637, 0.6f}}, 0.03f, 45);
+         }},
+        {"buttonerror",
+         [] {
+             return Tone({{196, 1}, {165, 1}}, 0.12f, 9);
+         }},
+        {"button_null",
+         [] {
+             return Tone({{330, 1}}, 0.1f, 35);
          }},
         {"music_menu",
          [] {

@@ -50,15 +50,15 @@ void CloneMap::RemapAll() const {
 namespace {
 struct Span {
     std::uintptr_t begin, end;
-    const char* what;
+    std::string what;
 };
 
 void Collect(const GameObject& o, std::vector<Span>& out) {
     const auto at = reinterpret_cast<std::uintptr_t>(&o);
-    out.push_back({at, at + sizeof(GameObject), "an object"});
+    out.push_back({at, at + sizeof(GameObject), "the object '" + o.name() + "'"});
     for (const auto& c : o.components()) {
         const auto ca = reinterpret_cast<std::uintptr_t>(c.get());
-        out.push_back({ca, ca + c->ObjectSize(), "a component"});
+        out.push_back({ca, ca + c->ObjectSize(), std::string(typeid(*c).name()) + " of '" + o.name() + "'"});
     }
     for (const auto* ch : o.transform().children()) Collect(*ch->gameObject(), out);
 }
@@ -101,8 +101,8 @@ void Scan(const GameObject& original, const GameObject& copy, const std::vector<
             if (word != originalWord) continue;
             for (const Span& s : spans)
                 if (word >= s.begin && word < s.end) {
-                    found.push_back(c->gameObject()->name() + ": " + typeid(*c).name() + " points into " +
-                                    s.what + " of the original");
+                    found.push_back(c->gameObject()->name() + ": " + typeid(*c).name() + " (at byte " +
+                                    std::to_string(off) + ") points into " + s.what + " of the original");
                     break;
                 }
         }

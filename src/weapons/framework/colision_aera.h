@@ -57,7 +57,8 @@ class ColisionAera : public eng::Behaviour<ColisionAera> {
     void SurvivalSwap();
     void FindSource();
     void PlayHitSound();
-    void Strike(eng::GameObject& part, bool needsParent);
+    // Sound, damage and the wait; false (sound only) for a trigger touching no fighter's part.
+    bool Strike(eng::GameObject& part, bool needsParent);
 };
 
 }  // namespace game

@@ -20,7 +20,7 @@ std::vector<CollisionWeapon*> WeaponController::ContactParts() const {
 void WeaponController::InitWeapon(eng::Rigidbody2D* attachedMembre, int variance, PlayerDirection* playdirPl,
                                   int NumTeam, int equipedPart) {
     // A refused claim still binds and places the weapon: it is seen for the rest of the frame.
-    if (!playdirPl || !ClaimLimbs(*playdirPl, ClaimForm(), equipedPart)) world().Destroy(gameObject());
+    const bool claimed = playdirPl && ClaimLimbs(*playdirPl, ClaimForm(), equipedPart);
 
     numTeam = NumTeam;
     if (hj) hj->SetConnectedBody(attachedMembre);
@@ -49,6 +49,15 @@ void WeaponController::InitWeapon(eng::Rigidbody2D* attachedMembre, int variance
     }
     gameObject()->SetActive(true);
     if (playdirPl) OnBound(*playdirPl);
+    if (!claimed) DestroyWhole();
+}
+
+void WeaponController::DestroyWhole() {
+    world().Destroy(gameObject());
+    for (eng::GameObject* part : PartsOutsideRoot())
+        if (part) world().Destroy(part);
+    for (CollisionWeapon* part : ContactParts())
+        if (!part->hineriteExplPlayer && part->collision) world().Destroy(part->collision.get());
 }
 
 void WeaponController::Start() {

@@ -8,6 +8,10 @@
 // the weapon then fires when the stick is back exactly at the centre with no finger on it. A
 // stick held partly pushed neither arms nor fires. Firing starts the cooldown and the ability
 // at the same moment.
+//
+// A weapon given a limb its owner already holds a weapon on (the claim is refused) still binds
+// and shows itself for the rest of the frame, then goes whole: nothing of it stays on the
+// fighter or in the scene.
 #pragma once
 
 #include <vector>
@@ -74,6 +78,10 @@ class WeaponController : public WEAPON_CLASS {
     virtual std::vector<CollisionWeapon*> ContactParts() const;
     // Steps of the family's own after the shared binding (joints to other limbs, ...).
     virtual void OnBound(PlayerDirection& /*owner*/) {}
+    // The weapon's own objects that do not hang under its root once bound: joint objects or
+    // second pieces re-parented to the fighter, followers detached to the top of the scene. A
+    // weapon whose claim was refused destroys them with its root (none by default).
+    virtual std::vector<eng::GameObject*> PartsOutsideRoot() const { return {}; }
     // The indicator, after the counters went down: by default the ready colour on the tick the
     // cooldown ends.
     virtual void UpdateIndicator();
@@ -95,6 +103,11 @@ class WeaponController : public WEAPON_CLASS {
 
     // Paints the indicator with the ready colour of the ability fired last.
     void ShowReadyColour();
+
+  private:
+    // A refused weapon goes at the end of the frame, whole: its root, the parts it moved out from
+    // under it and the private impact bursts its binding made.
+    void DestroyWhole();
 };
 
 }  // namespace game

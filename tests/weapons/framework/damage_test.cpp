@@ -144,7 +144,7 @@ TEST_F(DamageTest, AreasHurtPartsOfAFighterByTag) {
     area->OnTriggerEnter2D(*head->GetComponent<eng::Collider2D>());
     EXPECT_NEAR(1 - hp->Hp, 0.3f * 0.83f, 1e-6f);
 
-    // A part with no fighter above it: the area still waits, nobody is hurt.
+    // A part with no fighter above it: nobody is hurt and the area stays ready.
     hp->Hp = 1;
     area->time = 0;
     auto* loose = world->CreateObject("Loose");
@@ -153,7 +153,7 @@ TEST_F(DamageTest, AreasHurtPartsOfAFighterByTag) {
     Step();
     area->OnTriggerEnter2D(*looseCollider);
     EXPECT_FLOAT_EQ(hp->Hp, 1);
-    EXPECT_EQ(area->time, area->DefaultTime);
+    EXPECT_EQ(area->time, 0);
 
     // A solid area on a limb.
     area->time = 0;

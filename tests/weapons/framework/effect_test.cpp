@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "fighter/char_hp.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics.h"
 #include "platform/render/particle_system.h"
@@ -191,6 +193,7 @@ class AreaTest : public weapons_test::WeaponsTest {
         area = o->AddComponent<game::ColisionAera>();
         area->DAMAGE = 0.4f;
         auto* fighter = world->CreateObject("Fighter");
+        fighter->AddComponent<game::CharHP>();
         part = world->CreateObject("Head", fighter);
         part->SetTag("tete");
         part->transform().SetPosition({5, 200});
@@ -234,6 +237,35 @@ TEST_F(AreaTest, ATriggerHitDropsTheColliderForTheWaitAndGetsItBackOnTheNextTick
     area->RemoveCollider = true;
     area->OnTriggerEnter2D(*partCollider);
     EXPECT_TRUE(collider->enabled());
+}
+
+TEST_F(AreaTest, ATriggerTouchingNoFightersPartPlaysItsSoundAndStaysReady) {
+    auto m = std::make_unique<eng::NullMixer>();
+    eng::NullMixer* mixer = m.get();
+    world->AddSystem<eng::AudioSystem>(std::move(m));
+    area->Sound = true;
+    area->source = world->Find("SoundEffect")->GetComponent<eng::AudioSource>();
+    area->ColSound1 = area->ColSound2 = area->ColSound3 = eng::SoundBank::Get("hit");
+    // A wall of the map, and a part under an object that is no fighter.
+    auto* wall = world->CreateObject("Wall");
+    wall->SetTag("mur");
+    auto* crate = world->CreateObject("Crate");
+    auto* plank = world->CreateObject("Plank", crate);
+    plank->SetTag("membre");
+    int sounds = 0;
+    for (eng::GameObject* o : {wall, plank}) {
+        SCOPED_TRACE(o->name());
+        auto* c = o->AddComponent<eng::BoxCollider2D>();
+        area->OnTriggerEnter2D(*c);
+        EXPECT_EQ(mixer->playingCount(), ++sounds);
+        EXPECT_EQ(area->time, 0);
+        EXPECT_TRUE(collider->enabled());
+        EXPECT_FALSE(area->enabled());
+    }
+    // Still ready: the fighter that comes next is hit at once.
+    area->OnTriggerEnter2D(*partCollider);
+    EXPECT_TRUE(StartedWaiting());
+    EXPECT_FALSE(collider->enabled());
 }
 
 TEST_F(AreaTest, WhichPartsATriggerAreaMayHit) {

@@ -136,6 +136,9 @@ TEST(TeamMask, RewriteOfEachFormForEachTeam) {
 TEST(TeamMask, AllFamiliesAreRewrittenInOneBinding) {
     const std::uint32_t enemies0 = Bits({11, 22, 23, 12, 24, 25, 19, 26, 27});
     EXPECT_EQ(game::TeamMaskAllFamilies(enemies0, 2), Bits({8, 11, 23, 9, 12, 25, 18, 19, 27}));
+    EXPECT_EQ(game::EnemiesOfTeam0(layers::kBody) | game::EnemiesOfTeam0(layers::kWeapon) |
+                  game::EnemiesOfTeam0(layers::kAbility),
+              enemies0);
 }
 
 TEST(WeaponAssets, AbilityNumbersOutsideTheListsAreRefusedWithALogLine) {
