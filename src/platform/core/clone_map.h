@@ -76,10 +76,10 @@ class CloneMap {
 };
 
 // Words of a cloned component that still hold the address of an object, a transform or a
-// component of the original tree (a raw pointer or handle the component's RemapReferences left
-// out), as lines naming the field's place and its target. For tests: it sees fields held in the
-// component itself, not in containers, and pointers to an interface inside a component are not
-// told from other words.
+// component of the original tree, copied unchanged from the original component (a raw pointer or
+// handle the component's RemapReferences left out), as lines naming the field's place and its
+// target. For tests: it sees fields held in the component itself, not in containers, and pointers
+// to an interface inside a component are not told from other words.
 std::vector<std::string> ReferencesLeftInOriginal(const GameObject& original, const GameObject& copy);
 
 }  // namespace eng
