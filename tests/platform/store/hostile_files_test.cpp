@@ -84,7 +84,7 @@ TEST_F(HostileStoreTest, AnUnreadableStoreIsKeptBesideBeforeItIsWrittenOver) {
     } cases[] = {
         {"a trailing comma left by a hand edit", R"({"coin": 5000, "exp": 40000,})"},
         {"an array", "[1, 2, 3]"},
-        {"nested 50000 levels deep", std::string(50000, '[') + std::string(50000, ']')},
+        {"nested 50000 levels deep under a key", Nested(50000)},
         {"nested 65 levels deep", Nested(65)},
         {"bytes that are not UTF-8", "{\"color1\": \"caf\xe9\"}"},
         {"larger than any store grows", "{\"pad\": \"" + std::string(eng::kMaxStoreFileBytes, 'x') + "\"}"},
