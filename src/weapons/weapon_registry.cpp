@@ -12,6 +12,7 @@
 #include "weapons/melee/spear/spear_template.h"
 #include "weapons/melee/sword/sword_template.h"
 #include "weapons/ranged/bomb/bomb_template.h"
+#include "weapons/ranged/bow/bow_template.h"
 #include "weapons/ranged/gun/gun_template.h"
 
 namespace game {
@@ -28,7 +29,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {4, "Gun", 29, R, &kGunFamily},
     {5, "Scepter", 29, R, nullptr},
     {6, "Flail", 29, M, nullptr},
-    {7, "Bow", 29, R, nullptr},
+    {7, "Bow", 29, R, &kBowFamily},
     {8, "Boomerang", 23, R, nullptr},
     {9, "Boxing Gloves", 17, M, nullptr},
     {10, "Ice cream", 24, M, nullptr},

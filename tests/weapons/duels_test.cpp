@@ -35,6 +35,7 @@ struct Duel {
 const Duel kDuels[] = {
     {1},                                          // sword
     {4, true},                                    // gun
+    {7, true},                                    // bow
     {12},                                         // dagger
     {15, true},                                   // bomb
     {19},                                         // axe
