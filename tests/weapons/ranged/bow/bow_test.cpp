@@ -38,10 +38,14 @@ TEST_F(BowFixture, HeldStickShootsAtOnceThenEveryFiftyTicksDrawingBeforeEach) {
         // The arms draw while a volley runs and its counter, before the volley's own increment,
         // is above 30 and at most 55: 31 to 49 between arrows, 50 when a run starts at the
         // threshold; never on the wait's higher counter, nor on the charge between two runs.
-        // A run that starts in a tick sees the controller's increment of that tick.
-        const bool started = !running && shot->enabled();
-        const int seen = running ? counter : counter + 1;
-        EXPECT_EQ(drew, (running || started) && seen > 30 && seen <= 55);
+        // A run that starts in a tick takes its first step in that tick or the next (as the
+        // engine orders the two components), after the controller's increment of that tick.
+        const bool drawable = counter > 30 && counter <= 55;
+        if (!running && shot->enabled()) {
+            EXPECT_TRUE(!drew || (counter + 1 > 30 && counter + 1 <= 55));
+        } else {
+            EXPECT_EQ(drew, running && drawable);
+        }
     }
     ASSERT_GE(shots.size(), 5u);
     EXPECT_LE(shots[0], 1) << "the first push shoots on its tick or the next";
