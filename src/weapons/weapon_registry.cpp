@@ -13,6 +13,7 @@
 #include "weapons/melee/sword/sword_template.h"
 #include "weapons/ranged/bomb/bomb_template.h"
 #include "weapons/ranged/bow/bow_template.h"
+#include "weapons/ranged/crossbow/crossbow_template.h"
 #include "weapons/ranged/gun/gun_template.h"
 
 namespace game {
@@ -58,7 +59,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {33, "Cards", 29, R, nullptr},
     {34, "Staff", 29, M, nullptr},
     {35, "Potion", 29, R, nullptr},
-    {36, "Crossbow", 24, R, nullptr},
+    {36, "Crossbow", 24, R, &kCrossbowFamily},
     {37, "Harp", 29, R, nullptr},
     {38, "lollipop", 29, M, nullptr},
     {39, "Lantern", 29, R, nullptr},

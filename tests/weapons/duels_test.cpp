@@ -40,6 +40,8 @@ const Duel kDuels[] = {
     {15, true},                                   // bomb
     {19},                                         // axe
     {24, false, {"weakAttack", "strongAttack"}},  // spear
+    // crossbow: both special abilities fired
+    {36, true, {"Ability Power =0", "Ability Power =1"}},
 };
 
 int Seeds() {
