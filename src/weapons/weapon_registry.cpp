@@ -15,6 +15,7 @@
 #include "weapons/ranged/bow/bow_template.h"
 #include "weapons/ranged/crossbow/crossbow_template.h"
 #include "weapons/ranged/gun/gun_template.h"
+#include "weapons/ranged/sniper/sniper_template.h"
 
 namespace game {
 
@@ -44,7 +45,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {18, "Circular Saw", 20, M, nullptr},
     {19, "Axe", 29, M, &kAxeFamily},
     {20, "Lance", 29, M, nullptr},
-    {21, "Sniper", 29, R, nullptr},
+    {21, "Sniper", 29, R, &kSniperFamily},
     {22, "Shield", 29, M, nullptr},
     {23, "Gauntlet", 28, M, nullptr},
     {24, "Spear", 29, M, &kSpearFamily},

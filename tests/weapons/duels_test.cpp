@@ -39,6 +39,7 @@ const Duel kDuels[] = {
     {12},                                         // dagger
     {15, true},                                   // bomb
     {19},                                         // axe
+    {21, true},                                   // sniper
     {24, false, {"weakAttack", "strongAttack"}},  // spear
     // crossbow: both special abilities fired
     {36, true, {"Ability Power =0", "Ability Power =1"}},
