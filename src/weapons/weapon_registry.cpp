@@ -11,6 +11,7 @@
 #include "weapons/melee/dagger/dagger_template.h"
 #include "weapons/melee/spear/spear_template.h"
 #include "weapons/melee/sword/sword_template.h"
+#include "weapons/ranged/bazooka/bazooka_template.h"
 #include "weapons/ranged/bomb/bomb_template.h"
 #include "weapons/ranged/bow/bow_template.h"
 #include "weapons/ranged/crossbow/crossbow_template.h"
@@ -50,7 +51,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {23, "Gauntlet", 28, M, nullptr},
     {24, "Spear", 29, M, &kSpearFamily},
     {25, "Laser Sword", 20, M, nullptr},
-    {26, "Bazooka", 29, R, nullptr},
+    {26, "Bazooka", 29, R, &kBazookaFamily},
     {27, "Pickaxe", 29, M, nullptr},
     {28, "Shuriken", 29, R, nullptr},
     {29, "Iron Hand", 25, R, nullptr},

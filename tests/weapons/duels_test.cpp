@@ -41,6 +41,7 @@ const Duel kDuels[] = {
     {19},                                         // axe
     {21, true},                                   // sniper
     {24, false, {"weakAttack", "strongAttack"}},  // spear
+    {26, true},                                   // bazooka
     // crossbow: both special abilities fired
     {36, true, {"Ability Power =0", "Ability Power =1"}},
 };
