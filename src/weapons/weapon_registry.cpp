@@ -11,6 +11,7 @@
 #include "weapons/melee/dagger/dagger_template.h"
 #include "weapons/melee/spear/spear_template.h"
 #include "weapons/melee/sword/sword_template.h"
+#include "weapons/ranged/arm_cannon/arm_cannon_template.h"
 #include "weapons/ranged/bazooka/bazooka_template.h"
 #include "weapons/ranged/bomb/bomb_template.h"
 #include "weapons/ranged/bow/bow_template.h"
@@ -57,7 +58,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {29, "Iron Hand", 25, R, nullptr},
     {30, "PaintBrush", 25, R, nullptr},
     {31, "Battle axe", 24, M, nullptr},
-    {32, "Arm Cannon", 21, R, nullptr},
+    {32, "Arm Cannon", 21, R, &kArmCannonFamily},
     {33, "Cards", 29, R, nullptr},
     {34, "Staff", 29, M, nullptr},
     {35, "Potion", 29, R, nullptr},

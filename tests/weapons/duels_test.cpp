@@ -42,6 +42,7 @@ const Duel kDuels[] = {
     {21, true},                                   // sniper
     {24, false, {"weakAttack", "strongAttack"}},  // spear
     {26, true},                                   // bazooka
+    {32, true, {"is efffect active = "}},         // arm cannon
     // crossbow: both special abilities fired
     {36, true, {"Ability Power =0", "Ability Power =1"}},
 };
