@@ -1,7 +1,6 @@
 #include "platform/core/object.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -139,16 +138,6 @@ void Transform::MarkChanged() {
 }
 
 // ---------------- Component ----------------
-
-void* Component::operator new(std::size_t size) {
-    void* p = ::operator new(size);
-    std::memset(p, 0, size);
-    return p;
-}
-
-void Component::operator delete(void* p) noexcept {
-    ::operator delete(p);
-}
 
 Transform& Component::transform() const {
     return owner_->transform();

@@ -146,11 +146,13 @@ class Component : public Object {
     Component(const Component& o) : Object(o), enabled_(o.enabled_), skip_(o.skip_), roles_(o.roles_) {}
     ~Component() override = default;
     // Components start on zeroed memory, so that the padding between fields holds nothing left
-    // over from earlier allocations (the clone checks read every word of a component). Defined
-    // out of line: inlined into a constructor, the compiler may drop the zeroing as stores made
-    // before the object's lifetime (GCC's lifetime dead-store elimination does).
-    static void* operator new(std::size_t size);
-    static void operator delete(void* p) noexcept;
+    // over from earlier allocations (the clone checks read every word of a component).
+    static void* operator new(std::size_t size) {
+        void* p = ::operator new(size);
+        std::memset(p, 0, size);
+        return p;
+    }
+    static void operator delete(void* p) noexcept { ::operator delete(p); }
 
     GameObject* gameObject() const { return owner_; }
     Transform& transform() const;
