@@ -224,6 +224,9 @@ TEST_F(BossFightTest, EveryBossFitsUnderTheRoofOfItsArena) {
 
 TEST_F(BossFightTest, AGrownBossTurnsItsLimbsAtTheirGrownJoints) {
     LoadFightWhere([](const animeFightData& b) { return b.size3 >= 2; });
+    // Its weapons held still: a weapon pushed along the aim pulls on the joints measured here.
+    for (auto* weapon : root->GetComponentsInChildren<game::WeaponController>(true))
+        weapon->SetEnabled(false);
     world->RunFixedFrames(150);
     namespace bp = game::blueprint;
     // Each limb turns about the point of its joint grown with the boss: that point sits at the

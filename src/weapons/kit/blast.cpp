@@ -4,81 +4,64 @@
 
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
-#include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
-#include "state/layers.h"
+#include "platform/render/style.h"
 #include "weapons/framework/colision_aera.h"
 #include "weapons/framework/effect.h"
 #include "weapons/framework/team_colour.h"
-#include "weapons/framework/team_mask.h"
 #include "weapons/framework/weapon_assets.h"
-#include "weapons/framework/weapon_template.h"
-#include "weapons/kit/growth.h"
-#include "weapons/kit/shapes.h"
 #include "weapons/kit/timers.h"
 
-namespace game::kit {
+namespace game {
+namespace kit {
 
 namespace {
-// The team colours, see-through: the blast's glow shows what it covers.
-const ColorSheme& GlowColours() {
-    static const ColorSheme glow = [] {
-        ColorSheme c = TeamColors();
-        for (eng::Color& k : c.Colors) k.a = 0.45f;
-        return c;
-    }();
-    return glow;
-}
+constexpr const char* kFront = "Foreground";
+constexpr eng::Color kCore{1, 0.97f, 0.85f, 0.9f};
 }  // namespace
 
-Blast AddBlast(eng::World& w, eng::GameObject& parent, Effect& effect, const BlastDef& def) {
-    Blast b;
-    b.object = AddPoint(w, parent, def.name, {});
-    eng::GameObject& o = *b.object;
-    o.SetLayer(layers::kAbility[0]);
-    effect.GameObjlayer.push_back(&o);
-    // A body of its own, so that the blast stays where it went off and its area meets bodies.
-    auto* rb = o.AddComponent<eng::Rigidbody2D>();
-    rb->SetBodyType(eng::BodyType::Kinematic);
-    auto* area = o.AddComponent<eng::CircleCollider2D>();
-    area->SetRadius(0.5f);
-    area->SetTrigger(true);
-    auto* glow = o.AddComponent<eng::SpriteRenderer>();
-    glow->sprite = eng::Sprite::Circle(1);
-    glow->color = eng::Color(1, 1, 1, 0.45f);
-    glow->sortingOrder = 9;
-    TintByTeam(effect, *glow)->colTeam = &GlowColours();
-    auto* grow = o.AddComponent<explosionHitBox>();
-    grow->explose = area;
-    grow->tailleFixe = def.startSize;
-    grow->Inc = def.growth;
-    if (def.damage > 0) {
-        b.area = o.AddComponent<ColisionAera>();
-        b.area->DAMAGE = def.damage;
-        b.area->ContactRed = b.area->ContactGreen = b.area->ContactPurple = true;
-        // One hit per fighter per blast.
-        b.area->DefaultTime = def.ticks + 1;
-        b.area->RemoveCollider = true;
-        effect.colAera.push_back(b.area);
-    }
-    if (def.push != 0) {
-        b.push = o.AddComponent<eng::PointEffector2D>();
-        b.push->forceMagnitude = def.push;
-        b.push->colliderMask = EnemiesOfTeam0(layers::kBody);
-        effect.PointEff.push_back(b.push);
-    }
-    o.AddComponent<DestroyInTime>()->timeToDesactive = def.ticks;
-
-    b.sparks = AddSparks(o, {.burst = def.sparks,
-                             .lifetime = {0.2f, 0.45f},
-                             .speed = {3, 8},
-                             .size = {0.15f, 0.35f},
-                             .from = def.hot,
-                             .to = def.cool,
-                             .drag = 3,
-                             .endSize = 0.3f});
-    o.SetActive(false);
-    return b;
+EffectRoot BuildBlast(eng::World& w, const BlastDef& def) {
+    const EffectRoot blast = BuildEffectRoot(w, {.name = def.name});
+    blast.object->AddComponent<eng::Rigidbody2D>()->SetBodyType(eng::BodyType::Kinematic);
+    auto* zone = blast.object->AddComponent<eng::CircleCollider2D>();
+    zone->SetRadius(def.radius);
+    zone->SetTrigger(true);
+    auto* area = blast.object->AddComponent<ColisionAera>();
+    area->DAMAGE = def.damage;
+    area->ContactRed = area->ContactGreen = area->ContactPurple = true;
+    blast.effect->colAera = {area};
+    blast.object->AddComponent<DestroyInTime>()->timeToDesactive = def.ticks;
+    return blast;
 }
 
-}  // namespace game::kit
+void AddSparks(eng::World& w, const EffectRoot& blast, const SparksDef& def) {
+    auto* ps = blast.object->AddComponent<eng::ParticleSystem>();
+    ps->looping = false;
+    ps->duration = 0.1f;
+    ps->rateOverTime = 0;
+    ps->bursts = {{0, def.count}};
+    ps->shape = eng::EmitShape::Circle;
+    ps->radius = def.radius;
+    ps->startLifetime = def.lifetime;
+    ps->startSpeed = def.speed;
+    ps->startSize = def.size;
+    ps->drag = 2.5f;
+    ps->endSizeFactor = 0.15f;
+    ps->colorOverLifetimeEnabled = true;
+    ps->colorOverLifetime.alphaKeys = {{1, 0}, {0.9f, 0.5f}, {0, 1}};
+    ps->sortingLayerName = kFront;
+    TintByTeam(*blast.effect, *ps);
+    auto* core = AddSpritePart(w, *blast.object, {"Core", eng::Sprite::Circle(def.core), kCore, {}, 8});
+    core->sortingLayerName = kFront;
+}
+
+eng::SpriteRenderer* AddTeamRing(eng::World& w, const EffectRoot& blast, float diameter) {
+    auto* ring =
+        AddSpritePart(w, *blast.object, {"Ring", eng::Sprite::Circle(diameter), eng::style::kTeam[0], {}, 7});
+    ring->sortingLayerName = kFront;
+    TintByTeam(*blast.effect, *ring)->colTeam = &SeeThroughTeamColors();
+    return ring;
+}
+
+}  // namespace kit
+}  // namespace game

@@ -1,55 +1,50 @@
-// A blast for a projectile template: the burst a rocket, a bolt or a plasma shot leaves where
-// it ends. It is a child of the projectile on the launched-object layer, off until its
-// projectile's own components show it; once on it grows for its short life, hurts the enemies
-// of the owner it overlaps (each once), may push them away, throws sparks in the owner's team
-// colour and switches itself off. Binding the projectile binds the blast with it: the blast is
-// listed in the projectile's Effect (layer, damage area, effector mask, colours).
+// Explosion effect objects, assembled from three pieces: the area that hurts the owner's enemies
+// and ends itself, a burst of sparks in the owner's team colour around a white-hot core, and a
+// see-through ring in the team colour (swelling, or standing for a swelling area).
 #pragma once
 
 #include <string_view>
 
-#include "platform/core/math.h"
+#include "platform/render/particle_system.h"
+#include "weapons/framework/weapon_template.h"
 
 namespace eng {
 class World;
-class GameObject;
-class ParticleSystem;
-class PointEffector2D;
+class SpriteRenderer;
 }  // namespace eng
 
 namespace game {
-
-class ColisionAera;
-class Effect;
-
 namespace kit {
 
 struct BlastDef {
-    std::string_view name = "Blast";
-    // Base damage by body-part tag; 0: the blast hurts nobody.
+    std::string_view name;
+    // The trigger area's radius and the damage it deals by body-part tag.
+    float radius = 1;
     float damage = 0;
-    // Uniform scale at the start and its growth per tick; the hit area has radius 0.5 at scale 1.
-    float startSize = 1;
-    float growth = 0.15f;
-    // Ticks it lasts.
+    // Ticks until it switches itself off.
     int ticks = 20;
-    // Push away from its centre (a point effector), 0 for none.
-    float push = 0;
-    // The sparks: how many, and their colours from hot to cool.
-    int sparks = 30;
-    eng::Color hot = eng::Color::Rgb8(255, 236, 150);
-    eng::Color cool = eng::Color::Rgb8(255, 120, 40);
 };
 
-struct Blast {
-    eng::GameObject* object = nullptr;
-    eng::ParticleSystem* sparks = nullptr;
-    ColisionAera* area = nullptr;
-    eng::PointEffector2D* push = nullptr;
+// An effect root (inactive) whose trigger area sits on a kinematic body of its own, so that it
+// adds nothing to the weapon body it is parented to; it hurts the enemies of team 0 (of its owner
+// once bound) and switches itself off `ticks` after it is switched on.
+EffectRoot BuildBlast(eng::World& w, const BlastDef& def);
+
+struct SparksDef {
+    int count = 50;
+    float radius = 0.3f;
+    eng::MinMax lifetime{0.35f, 0.6f};
+    eng::MinMax speed{6, 15};
+    eng::MinMax size{0.25f, 0.55f};
+    // The white-hot core's diameter.
+    float core = 1.2f;
 };
 
-// The blast under parent, listed in effect, switched off.
-Blast AddBlast(eng::World& w, eng::GameObject& parent, Effect& effect, const BlastDef& def);
+// One burst of sparks in the team's colour, fading out as they slow, over a white-hot core.
+void AddSparks(eng::World& w, const EffectRoot& blast, const SparksDef& def);
+
+// A see-through disc in the team's colour, in front of the fight.
+eng::SpriteRenderer* AddTeamRing(eng::World& w, const EffectRoot& blast, float diameter = 1);
 
 }  // namespace kit
 }  // namespace game

@@ -14,8 +14,8 @@
 #include "weapons/framework/weapon_assets.h"
 #include "weapons/framework/weapon_template.h"
 #include "weapons/kit/ball.h"
-#include "weapons/kit/blast.h"
 #include "weapons/kit/pooled_abilities.h"
+#include "weapons/kit/projectile_blast.h"
 #include "weapons/kit/shapes.h"
 #include "weapons/kit/shooting.h"
 #include "weapons/kit/timers.h"
@@ -207,15 +207,15 @@ eng::GameObject* BuildPlasma(eng::World& w) {
     auto* fuse = root->AddComponent<DestroyInTime>();
     fuse->timeToDesactive = arm_cannon::kPlasmaFuse;
     fuse->SetEnabled(false);
-    const kit::Blast blast = kit::AddBlast(w, *root, *made.effect,
-                                           {.name = "PlasmaBlast",
-                                            .damage = arm_cannon::kPlasmaDamage,
-                                            .startSize = 1.3f,
-                                            .growth = 0.2f,
-                                            .ticks = 16,
-                                            .push = 14,
-                                            .hot = eng::Color::Rgb8(245, 220, 255),
-                                            .cool = kViolet});
+    const kit::ShotBlast blast = kit::AddShotBlast(w, *root, *made.effect,
+                                                   {.name = "PlasmaBlast",
+                                                    .damage = arm_cannon::kPlasmaDamage,
+                                                    .startSize = 1.3f,
+                                                    .growth = 0.2f,
+                                                    .ticks = 16,
+                                                    .push = 14,
+                                                    .hot = eng::Color::Rgb8(245, 220, 255),
+                                                    .cool = kViolet});
     auto* p = root->AddComponent<plasma>();
     p->Joint = stick;
     p->explosion = blast.object;

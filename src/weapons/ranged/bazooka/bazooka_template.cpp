@@ -12,8 +12,8 @@
 #include "weapons/framework/weapon_assets.h"
 #include "weapons/framework/weapon_template.h"
 #include "weapons/kit/ball.h"
-#include "weapons/kit/blast.h"
 #include "weapons/kit/pooled_abilities.h"
+#include "weapons/kit/projectile_blast.h"
 #include "weapons/kit/shapes.h"
 #include "weapons/kit/shooting.h"
 #include "weapons/kit/switches.h"
@@ -104,13 +104,13 @@ eng::GameObject* BuildRocket(eng::World& w) {
     auto* end = root->AddComponent<ball>();
     end->InstantDestroy = true;
     end->IsViolet = true;
-    const kit::Blast blast = kit::AddBlast(w, *root, *made.effect,
-                                           {.name = "RocketBlast",
-                                            .damage = bazooka::kBlastDamage,
-                                            .startSize = 1.4f,
-                                            .growth = 0.18f,
-                                            .ticks = 16,
-                                            .push = 18});
+    const kit::ShotBlast blast = kit::AddShotBlast(w, *root, *made.effect,
+                                                   {.name = "RocketBlast",
+                                                    .damage = bazooka::kBlastDamage,
+                                                    .startSize = 1.4f,
+                                                    .growth = 0.18f,
+                                                    .ticks = 16,
+                                                    .push = 18});
     auto* show = root->AddComponent<activeWhenDesactivate>();
     show->ObjectActivable = blast.object;
     show->rot_0 = true;

@@ -14,8 +14,8 @@
 #include "weapons/framework/weapon_assets.h"
 #include "weapons/framework/weapon_template.h"
 #include "weapons/kit/ball.h"
-#include "weapons/kit/blast.h"
 #include "weapons/kit/pooled_abilities.h"
+#include "weapons/kit/projectile_blast.h"
 #include "weapons/kit/shapes.h"
 #include "weapons/kit/shooting.h"
 #include "weapons/kit/switches.h"
@@ -124,13 +124,13 @@ eng::GameObject* BuildBlastBolt(eng::World& w) {
         BuildBolt(w, {kCrossbowBlastBoltTemplate, 0.95f, 0.09f, 0.18f, crossbow::kBoltDamage, kBlastReady});
     // It bursts the tick after its first touch, and where its flight ends.
     made.object->GetComponent<ball>()->InstantDestroy = true;
-    const kit::Blast blast = kit::AddBlast(w, *made.object, *made.effect,
-                                           {.name = "BoltBlast",
-                                            .damage = crossbow::kBlastDamage,
-                                            .startSize = 1.2f,
-                                            .growth = 0.2f,
-                                            .ticks = 18,
-                                            .push = 12});
+    const kit::ShotBlast blast = kit::AddShotBlast(w, *made.object, *made.effect,
+                                                   {.name = "BoltBlast",
+                                                    .damage = crossbow::kBlastDamage,
+                                                    .startSize = 1.2f,
+                                                    .growth = 0.2f,
+                                                    .ticks = 18,
+                                                    .push = 12});
     auto* show = made.object->AddComponent<activeWhenDesactivate>();
     show->ObjectActivable = blast.object;
     show->rot_0 = true;
