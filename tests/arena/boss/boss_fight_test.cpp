@@ -260,18 +260,24 @@ TEST_F(BossFightTest, TheBossHoldsItsExtraWeaponsInItsSecondHandAndFirstFoot) {
     EXPECT_TRUE(foot1) << boss->Data;
 }
 
-// The bosses whose records name a weapon of the first melee families (hammer 2, flail 6, dagger
-// 12, axe 19, spear 24) hold that weapon, not a stand-in, on the limb the record names it for:
-// main weapon in the first hand, second weapon in the second, third on the first foot. A number
-// is checked once its family is in the game. The miner's and the warlord's hammer sits on the
-// first foot, whose slot it claims, and spins there without holding either arm.
-TEST_F(BossFightTest, RecordsNamingTheFirstMeleeWeaponsGiveThemOnTheNamedLimbs) {
+// The bosses whose records name a weapon of the melee families (hammer 2, flail 6, dagger
+// 12, axe 19, spear 24) or a shooter (bow 7, bazooka 26, crossbow 36) hold that weapon, not a
+// stand-in, on the limb the record names it for: main weapon in the first hand, second weapon in
+// the second, third on the first foot. A number is checked once its family is in the game. The
+// miner's and the warlord's hammer sits on the first foot, whose slot it claims, and spins there
+// without holding either arm. A main weapon held in both hands (the hunter's crossbow) claims
+// the second hand too: the record's second-hand weapon is refused and goes.
+TEST_F(BossFightTest, RecordsNamingTheMeleeWeaponsAndShootersGiveThemOnTheNamedLimbs) {
     constexpr int kHammer = 2;
-    const int numbers[] = {kHammer, 6, 12, 19, 24};
+    const int numbers[] = {kHammer, 6, 12, 19, 24, 7, 26, 36};
+    // Bow, sniper, crossbow.
+    const int bothHands[] = {7, 21, 36};
     struct Named {
         std::string record;
         int slot;  // 0 main, 1 second hand, 2 first foot
         int number;
+        // The main weapon takes both hands, so this second-hand weapon is refused.
+        bool refused = false;
         bool seen = false;
     };
     std::vector<Named> named;
@@ -279,10 +285,18 @@ TEST_F(BossFightTest, RecordsNamingTheFirstMeleeWeaponsGiveThemOnTheNamedLimbs) 
         animeFightData d;
         d.Decode(r);
         const int slots[] = {d.weapon31, d.weapon32, d.weapon33};
+        const bool mainTakesBoth =
+            std::find(std::begin(bothHands), std::end(bothHands), d.weapon31) != std::end(bothHands) &&
+            !game::WeaponTemplateName(d.weapon31).empty();
         for (int k = 0; k < 3; ++k)
             if (std::find(std::begin(numbers), std::end(numbers), slots[k]) != std::end(numbers) &&
                 !game::WeaponTemplateName(slots[k]).empty())
-                named.push_back({r, k, slots[k]});
+                named.push_back({r, k, slots[k], k == 1 && mainTakesBoth});
+    }
+    for (const Named& n : named) EXPECT_EQ(animeFightData::PlayableWeapon(n.number), n.number);
+    if (!game::WeaponTemplateName(36).empty()) {
+        EXPECT_TRUE(std::any_of(named.begin(), named.end(), [](const Named& n) { return n.refused; }))
+            << "the hunter's dagger, refused beside its crossbow";
     }
     ASSERT_FALSE(named.empty()) << "the records name the dagger and the spear";
 
@@ -309,6 +323,11 @@ TEST_F(BossFightTest, RecordsNamingTheFirstMeleeWeaponsGiveThemOnTheNamedLimbs) 
             game::WeaponController* held = nullptr;
             for (auto* w : root->GetComponentsInChildren<game::WeaponController>(true))
                 if (!w->gameObject()->isDestroyed() && w->rbAttached == limbs[n.slot]) held = w;
+            if (n.refused) {
+                EXPECT_EQ(held, nullptr) << "the second hand is the main weapon's";
+                EXPECT_TRUE(pd->main1eq && pd->main2eq);
+                continue;
+            }
             ASSERT_NE(held, nullptr) << "nothing held on the named limb";
             EXPECT_EQ(held->weaponNumber, n.number);
             EXPECT_EQ(held->gameObject()->name(), game::WeaponTemplateName(n.number));
