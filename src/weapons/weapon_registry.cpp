@@ -8,6 +8,7 @@
 #include "platform/core/world.h"
 #include "weapons/framework/impact_burst.h"
 #include "weapons/melee/axe/axe_template.h"
+#include "weapons/melee/battle_axe/battle_axe_template.h"
 #include "weapons/melee/dagger/dagger_template.h"
 #include "weapons/melee/spear/spear_template.h"
 #include "weapons/melee/sword/sword_template.h"
@@ -52,7 +53,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {28, "Shuriken", 29, R, nullptr},
     {29, "Iron Hand", 25, R, nullptr},
     {30, "PaintBrush", 25, R, nullptr},
-    {31, "Battle axe", 24, M, nullptr},
+    {31, "Battle axe", 24, M, &kBattleAxeFamily},
     {32, "Arm Cannon", 21, R, nullptr},
     {33, "Cards", 29, R, nullptr},
     {34, "Staff", 29, M, nullptr},

@@ -224,6 +224,9 @@ TEST_F(BossFightTest, EveryBossFitsUnderTheRoofOfItsArena) {
 
 TEST_F(BossFightTest, AGrownBossTurnsItsLimbsAtTheirGrownJoints) {
     LoadFightWhere([](const animeFightData& b) { return b.size3 >= 2; });
+    // Its weapons held still: a weapon pushed along the aim pulls on the joints measured here.
+    for (auto* weapon : root->GetComponentsInChildren<game::WeaponController>(true))
+        weapon->SetEnabled(false);
     world->RunFixedFrames(150);
     namespace bp = game::blueprint;
     // Each limb turns about the point of its joint grown with the boss: that point sits at the
@@ -257,14 +260,14 @@ TEST_F(BossFightTest, TheBossHoldsItsExtraWeaponsInItsSecondHandAndFirstFoot) {
     EXPECT_TRUE(foot1) << boss->Data;
 }
 
-// The bosses whose records name a weapon of the first melee families (hammer 2, flail 6, dagger
-// 12, axe 19, spear 24) hold that weapon, not a stand-in, on the limb the record names it for:
-// main weapon in the first hand, second weapon in the second, third on the first foot. A number
-// is checked once its family is in the game. The miner's and the warlord's hammer sits on the
-// first foot, whose slot it claims, and spins there without holding either arm.
+// The bosses whose records name a weapon of the melee families (hammer 2, flail 6, dagger 12,
+// axe 19, spear 24, battle axe 31, lollipop 38) hold that weapon, not a stand-in, on the limb the
+// record names it for: main weapon in the first hand, second weapon in the second, third on the
+// first foot. A number is checked once its family is in the game. The miner's and the warlord's
+// hammer sits on the first foot, whose slot it claims, and spins there without holding either arm.
 TEST_F(BossFightTest, RecordsNamingTheFirstMeleeWeaponsGiveThemOnTheNamedLimbs) {
     constexpr int kHammer = 2;
-    const int numbers[] = {kHammer, 6, 12, 19, 24};
+    const int numbers[] = {kHammer, 6, 12, 19, 24, 31, 38};
     struct Named {
         std::string record;
         int slot;  // 0 main, 1 second hand, 2 first foot

@@ -39,6 +39,8 @@ const Duel kDuels[] = {
     {15, true},                                   // bomb
     {19},                                         // axe
     {24, false, {"weakAttack", "strongAttack"}},  // spear
+    // battle axe: all three abilities fire
+    {31, false, {"numAbility 0", "numAbility 1", "numAbility 2"}},
 };
 
 int Seeds() {
