@@ -10,6 +10,7 @@
 #include "weapons/melee/axe/axe_template.h"
 #include "weapons/melee/battle_axe/battle_axe_template.h"
 #include "weapons/melee/dagger/dagger_template.h"
+#include "weapons/melee/gloves/gloves_template.h"
 #include "weapons/melee/spear/spear_template.h"
 #include "weapons/melee/sword/sword_template.h"
 #include "weapons/ranged/bomb/bomb_template.h"
@@ -31,7 +32,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {6, "Flail", 29, M, nullptr},
     {7, "Bow", 29, R, nullptr},
     {8, "Boomerang", 23, R, nullptr},
-    {9, "Boxing Gloves", 17, M, nullptr},
+    {9, "Boxing Gloves", 17, M, &kBoxingGlovesFamily},
     {10, "Ice cream", 24, M, nullptr},
     {11, "Boots", 29, M, nullptr},
     {12, "Dagger", 29, M, &kDaggerFamily},
@@ -65,11 +66,11 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {40, "Blades", 29, R, nullptr},
     {41, "Magnet", 29, R, nullptr},
     // No menu caption.
-    {42, " ", 29, M, nullptr},  // claws
-    {43, " ", 29, M, nullptr},  // mace
-    {44, " ", 29, M, nullptr},  // saber
-    {45, " ", 29, M, nullptr},  // wheels
-    {46, " ", 29, M, nullptr},  // whip
+    {42, " ", 29, M, &kClawsFamily},  // claws
+    {43, " ", 29, M, nullptr},        // mace
+    {44, " ", 29, M, nullptr},        // saber
+    {45, " ", 29, M, nullptr},        // wheels
+    {46, " ", 29, M, nullptr},        // whip
 }};
 
 constexpr bool NumberedInOrder() {

@@ -35,12 +35,14 @@ struct Duel {
 const Duel kDuels[] = {
     {1},                                          // sword
     {4, true},                                    // gun
+    {9, false, {"AUTO KNOCKBACK"}},               // boxing gloves: the flurry lands
     {12},                                         // dagger
     {15, true},                                   // bomb
     {19},                                         // axe
     {24, false, {"weakAttack", "strongAttack"}},  // spear
     // battle axe: all three abilities fire
     {31, false, {"numAbility 0", "numAbility 1", "numAbility 2"}},
+    {42},  // claws
 };
 
 int Seeds() {
