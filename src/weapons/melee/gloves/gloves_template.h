@@ -47,7 +47,8 @@ void DrawBoxingGloves(eng::World& world, eng::GameObject& parent);
 void DrawClaws(eng::World& world, eng::GameObject& parent);
 
 inline constexpr WeaponFamily kBoxingGlovesFamily{kBoxingGlovesTemplate, RegisterBoxingGlovesTemplates,
-                                                  DrawBoxingGloves};
-inline constexpr WeaponFamily kClawsFamily{kClawsTemplate, RegisterClawsTemplates, DrawClaws};
+                                                  DrawBoxingGloves, LimbClaim::TwoHands};
+inline constexpr WeaponFamily kClawsFamily{kClawsTemplate, RegisterClawsTemplates, DrawClaws,
+                                           LimbClaim::TwoHands};
 
 }  // namespace game
