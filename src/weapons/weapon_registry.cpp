@@ -11,6 +11,7 @@
 #include "weapons/melee/battle_axe/battle_axe_template.h"
 #include "weapons/melee/dagger/dagger_template.h"
 #include "weapons/melee/gloves/gloves_template.h"
+#include "weapons/melee/lollipop/lollipop_template.h"
 #include "weapons/melee/spear/spear_template.h"
 #include "weapons/melee/sword/sword_template.h"
 #include "weapons/ranged/bomb/bomb_template.h"
@@ -61,7 +62,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {35, "Potion", 29, R, nullptr},
     {36, "Crossbow", 24, R, nullptr},
     {37, "Harp", 29, R, nullptr},
-    {38, "lollipop", 29, M, nullptr},
+    {38, "lollipop", 29, M, &kLollipopFamily},
     {39, "Lantern", 29, R, nullptr},
     {40, "Blades", 29, R, nullptr},
     {41, "Magnet", 29, R, nullptr},

@@ -42,6 +42,7 @@ const Duel kDuels[] = {
     {24, false, {"weakAttack", "strongAttack"}},  // spear
     // battle axe: all three abilities fire
     {31, false, {"numAbility 0", "numAbility 1", "numAbility 2"}},
+    {38},  // lollipop
     {42},  // claws
 };
 

@@ -15,7 +15,7 @@
 #include "weapons/framework/team_colour.h"
 #include "weapons/framework/weapon_assets.h"
 #include "weapons/framework/weapon_template.h"
-#include "weapons/kit/timers.h"
+#include "weapons/kit/projectile_template.h"
 #include "weapons/melee/gloves/gloves.h"
 
 namespace game {
@@ -172,23 +172,13 @@ eng::GameObject* AddFlux(eng::World& w, eng::GameObject& glove) {
 }
 
 eng::GameObject* BuildPunch(eng::World& w) {
-    const EffectRoot punch = BuildEffectRoot(w, {.name = kBoxingPunchTemplate});
+    const kit::ProjectileRoot made = kit::BuildProjectile(w, {.name = kBoxingPunchTemplate,
+                                                              .mass = kPunchMass,
+                                                              .radius = kPunchRadius,
+                                                              .damage = gloves::kPunchDamage,
+                                                              .lifeTicks = gloves::kPunchTicks});
+    const EffectRoot& punch = made.root;
     auto* root = punch.object;
-    auto* body = root->AddComponent<eng::Rigidbody2D>();
-    body->SetMass(kPunchMass);
-    body->SetGravityScale(0);
-    body->SetBullet(true);
-    root->AddComponent<eng::CircleCollider2D>()->SetRadius(kPunchRadius);
-    auto* hit = AddContact(*root, {.damage = gloves::kPunchDamage,
-                                   .chocpowerWeapon = 2,
-                                   .chocpowerTete = 4,
-                                   .chocpowerMember = 5,
-                                   .chocpowerSmallMember = 5,
-                                   .AttackOnlyEnnemy = true,
-                                   .RedContact = true});
-    punch.effect->colWeap = {hit};
-    root->AddComponent<DestroyOnHit>()->TimeDestroy = 0.06f;
-    root->AddComponent<DestroyInTime>()->timeToDesactive = gloves::kPunchTicks;
 
     // A fist of air: a team-coloured glove shape with white rings of the shock behind it. The
     // punch is turned so that its up axis points back along its flight.
