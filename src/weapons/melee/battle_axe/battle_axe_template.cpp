@@ -1,5 +1,6 @@
 #include "weapons/melee/battle_axe/battle_axe_template.h"
 
+#include <iterator>
 #include <string>
 
 #include "platform/audio/audio_clip.h"
@@ -17,6 +18,7 @@
 #include "weapons/framework/weapon_assets.h"
 #include "weapons/framework/weapon_template.h"
 #include "weapons/kit/growth.h"
+#include "weapons/kit/kit_helpers.h"
 #include "weapons/kit/timers.h"
 #include "weapons/melee/battle_axe/battle_axe.h"
 
@@ -211,24 +213,20 @@ eng::GameObject* BuildWave(eng::World& w) {
     AddEnemyArea(*wave.effect, *root, battle_axe::kWaveDamage);
     root->AddComponent<DestroyInTime>()->timeToDesactive = battle_axe::kWaveTicks;
     AddSparks(*wave.effect, *root, 60, {9, 20}, {0.2f, 0.4f});
-    // The ring, and bolts of white lightning out from the centre that spin with it.
+    // The ring, and forked bolts of white lightning out from the centre, swelling with it.
     auto* ring = AddRing(w, *wave.effect, *root, 1, kWaveRadius * 2, battle_axe::kWaveTicks);
+    const eng::Vec2 zigzag[] = {{0.08f, 0}, {0.22f, 0.09f}, {0.3f, -0.05f}, {0.48f, 0.04f}};
     for (int k = 0; k < 6; ++k) {
-        auto* bolt = AddSpritePart(w, *ring->gameObject(),
-                                   {"Bolt",
-                                    eng::Sprite::Polygon({{0, 0.08f},
-                                                          {0.22f, 0.2f},
-                                                          {0.26f, 0.05f},
-                                                          {0.5f, 0.1f},
-                                                          {0.5f, -0.02f},
-                                                          {0.24f, -0.07f},
-                                                          {0.2f, 0.08f},
-                                                          {0, -0.04f}}),
-                                    eng::Color(0.95f, 0.97f, 1, 0.95f),
-                                    {},
-                                    9,
-                                    60.0f * static_cast<float>(k) + 15});
-        bolt->sortingLayerName = "Foreground";
+        auto* bolt = AddPoint(w, *ring->gameObject(), "Bolt", {});
+        bolt->transform().SetLocalRotation(60.0f * static_cast<float>(k) + 15);
+        for (std::size_t i = 0; i + 1 < std::size(zigzag); ++i) {
+            const eng::Vec2 a = zigzag[i], b = zigzag[i + 1];
+            auto* seg = AddSpritePart(
+                w, *bolt,
+                {"Spark", eng::Sprite::Box({(b - a).Length() + 0.02f, 0.035f}),
+                 eng::Color(0.95f, 0.97f, 1, 0.95f), eng::Vec3((a + b) * 0.5f), 9, kit::AngleOf(b - a)});
+            seg->sortingLayerName = "Foreground";
+        }
     }
     return root;
 }

@@ -65,7 +65,7 @@ LollipopLook DrawLook(eng::World& w, eng::GameObject& parent) {
                              kCandyReady,
                              {0, kCandy, 0},
                              2});
-    l.swirl = AddSpritePart(w, parent, {"Swirl", Swirl(2.4f), eng::Color::White(), {0, kCandy, 0}, 3, 30});
+    l.swirl = AddSpritePart(w, parent, {"Swirl", Swirl(1.35f), eng::Color::White(), {0, kCandy, 0}, 3, 30});
     return l;
 }
 
@@ -138,7 +138,7 @@ eng::GameObject* BuildBlast(eng::World& w) {
         {"Ball", eng::Sprite::Circle(kBlastRadius * 2).WithOutline(kOutline), eng::style::kTeam[0], {}, 6});
     ball->sortingLayerName = "Foreground";
     TintByTeam(*blast.effect, *ball);
-    auto* swirl = AddSpritePart(w, *root, {"Swirl", Swirl(1.8f), eng::Color::White(), {}, 7, -20});
+    auto* swirl = AddSpritePart(w, *root, {"Swirl", Swirl(1.1f), eng::Color::White(), {}, 7, -20});
     swirl->sortingLayerName = "Foreground";
     AddGlitter(*blast.effect, *root, 150, {0, 1});
     return root;
