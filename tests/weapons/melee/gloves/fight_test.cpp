@@ -2,8 +2,9 @@
 // its stick towards a team-1 fighter and lets go, the way a human does. Fired at once the gloves
 // dash, carried along the aim while more than 120 ticks are left, and their two punches fly at
 // 119 ticks left and 10 ticks in and strike the enemy; fired after waiting 150 ticks they punch in
-// a flurry, the gloves swapping every few ticks, and end back on their hinges. The claws keep the
-// wielder's own movement stopped while their strikes hurt the enemy.
+// a flurry, the gloves swapping every few ticks, each strike sending the struck body off at 30
+// times the aim, and end back on their hinges. The claws keep the wielder's own movement stopped
+// (its arm stun held at 20) while their strikes hurt the enemy.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -89,11 +90,14 @@ TEST_F(GlovesFight, AfterWaitingTheGlovesPunchInTurnAndEndBackOnTheirHinges) {
     Fire(aim, 4);
     ASSERT_TRUE(flurry->enabled());
     const int T = static_cast<int>(flurry->TotalTime);
-    int swaps = 0;
+    int swaps = 0, strikes = 0;
     bool firstOut = true;
     for (int k = 1; k <= T; ++k) {
         SCOPED_TRACE("tick " + std::to_string(k));
         Step();
+        // A glove's contact leaves the struck body moving at 30 times the aim.
+        for (auto* rb : foe.root->GetComponentsInChildren<eng::Rigidbody2D>())
+            if (eng::Vec2::Distance(rb->velocity(), aim * game::clawMuliAttack::kStrike) < 1e-3f) ++strikes;
         EXPECT_GE(me.pd->stunBras, game::clawMuliAttack::kStun / 1.5f)
             << "the wielder's own movement stopped";
         if (!flurry->enabled()) break;
@@ -110,6 +114,7 @@ TEST_F(GlovesFight, AfterWaitingTheGlovesPunchInTurnAndEndBackOnTheirHinges) {
     EXPECT_EQ(swaps, (T - 1) / flurry->DefaulttimeReverse);
     EXPECT_FALSE(flurry->enabled());
     EXPECT_LT(foe.Health(), health) << "the enemy was struck";
+    EXPECT_GT(strikes, 0) << "a struck body sent off at 30 times the aim";
     EXPECT_GE(weapons_test::LogLinesWith("AUTO KNOCKBACK"), 1);
     // Both back on their hinges, at their hands.
     Step(10);
@@ -145,7 +150,7 @@ TEST_F(GlovesFight, TheClawsKeepTheWielderStillWhileTheirStrikesHurtTheEnemy) {
             SCOPED_TRACE("tick " + std::to_string(k));
             Push(me, aim);
             if (fire) {
-                EXPECT_GT(me.pd->stunBras, 1) << "no movement of its own";
+                EXPECT_GE(me.pd->stunBras, game::clawMuliAttack::kStun - 1) << "no movement of its own";
             }
         }
         EXPECT_FALSE(stance->enabled());
