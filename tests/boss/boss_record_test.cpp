@@ -385,7 +385,7 @@ TEST_F(BossSetUpTest, TheGunslingerHoldsTheGun) {
     ASSERT_TRUE(d->SetUp());
     EXPECT_EQ(gm->weaponG, 4);
     EXPECT_FALSE(eng::Log::Contains("Boss weapon 4 not in the game yet"));
-    for (int n : {4, 15}) EXPECT_EQ(animeFightData::PlayableWeapon(n), n);
+    for (int n : {4, 15, 35, 13, 5, 37}) EXPECT_EQ(animeFightData::PlayableWeapon(n), n);
 }
 
 TEST_F(BossSetUpTest, TheDrawIsUniformOverTheRecords) {

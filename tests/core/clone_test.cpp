@@ -113,6 +113,12 @@ TEST(Clone, AReferenceLeftOutIsFoundByTheCheck) {
 
     copy->GetComponent<Holder>()->forgotten = nullptr;
     EXPECT_TRUE(eng::ReferencesLeftInOriginal(*t.root, *copy).empty());
+
+    // Bytes of the copy that were never copied from the original (padding, the unused tail of a
+    // short string) may hold an old address that falls inside the original: that is no reference
+    // left behind. Here the copy's word holds such an address where the original holds another.
+    copy->GetComponent<Holder>()->forgotten = t.rootPart;
+    EXPECT_TRUE(eng::ReferencesLeftInOriginal(*t.root, *copy).empty());
 }
 
 }  // namespace

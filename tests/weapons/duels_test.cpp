@@ -34,7 +34,9 @@ struct Duel {
 // One line per weapon.
 const Duel kDuels[] = {
     {1},                                          // sword
+    {2},                                          // hammer
     {4, true},                                    // gun
+    {6},                                          // flail
     {9, false, {"AUTO KNOCKBACK"}},               // boxing gloves: the flurry lands
     {12},                                         // dagger
     {15, true},                                   // bomb
@@ -44,6 +46,11 @@ const Duel kDuels[] = {
     {31, false, {"numAbility 0", "numAbility 1", "numAbility 2"}},
     {38},  // lollipop
     {42},  // claws
+
+    {35, true, {"Punch Potion", "numObj = "}},                                        // potion
+    {13, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},  // guitar
+    {5, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},   // scepter
+    {37, true, {"numAbility 0", "numAbility 1", "numAbility 2", "eff.rbLink = "}},    // harp
 };
 
 int Seeds() {
