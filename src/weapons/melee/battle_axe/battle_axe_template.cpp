@@ -10,13 +10,13 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/style.h"
 #include "state/layers.h"
-#include "weapons/framework/colision_aera.h"
 #include "weapons/framework/collision_weapon.h"
 #include "weapons/framework/effect.h"
 #include "weapons/framework/team_colour.h"
 #include "weapons/framework/team_mask.h"
 #include "weapons/framework/weapon_assets.h"
 #include "weapons/framework/weapon_template.h"
+#include "weapons/kit/effect_parts.h"
 #include "weapons/kit/growth.h"
 #include "weapons/kit/kit_helpers.h"
 #include "weapons/kit/timers.h"
@@ -70,10 +70,6 @@ constexpr float kWindWidth = 3;
 ColorSheme SeeThrough(const eng::Color (&colours)[4], float alpha) {
     return {{colours[0].WithAlpha(alpha), colours[1].WithAlpha(alpha), colours[2].WithAlpha(alpha),
              colours[3].WithAlpha(alpha)}};
-}
-const ColorSheme& RingColours() {
-    static const ColorSheme colours = SeeThrough(eng::style::kTeam, 0.5f);
-    return colours;
 }
 const ColorSheme& GustColours() {
     static const ColorSheme colours = SeeThrough(eng::style::kTeamLight, 0.3f);
@@ -142,15 +138,6 @@ eng::Rigidbody2D* OwnBody(eng::GameObject& o) {
     return body;
 }
 
-// A damage area on the effect root for the enemies of its owner.
-ColisionAera* AddEnemyArea(Effect& effect, eng::GameObject& root, float damage) {
-    auto* area = root.AddComponent<ColisionAera>();
-    area->DAMAGE = damage;
-    area->ContactRed = area->ContactGreen = area->ContactPurple = true;
-    effect.colAera.push_back(area);
-    return area;
-}
-
 eng::ParticleSystem* AddSparks(Effect& effect, eng::GameObject& root, int count, eng::MinMax speed,
                                eng::MinMax lifetime) {
     auto* ps = root.AddComponent<eng::ParticleSystem>();
@@ -176,7 +163,7 @@ eng::SpriteRenderer* AddRing(eng::World& w, Effect& effect, eng::GameObject& roo
                              int ticks) {
     auto* ring = AddSpritePart(w, root, {"Ring", eng::Sprite::Circle(1), eng::style::kTeam[0], {}, 7});
     ring->sortingLayerName = "Foreground";
-    TintByTeam(effect, *ring)->colTeam = &RingColours();
+    kit::TintByTeamSeeThrough(effect, *ring, 0.5f);
     auto* swell = ring->gameObject()->AddComponent<explosionHitBox>();
     swell->tailleFixe = from;
     swell->Inc = (to - from) / static_cast<float>(ticks);
@@ -190,7 +177,7 @@ eng::GameObject* BuildShock(eng::World& w) {
     auto* zone = root->AddComponent<eng::CircleCollider2D>();
     zone->SetRadius(kShockRadius);
     zone->SetTrigger(true);
-    AddEnemyArea(*shock.effect, *root, battle_axe::kShockDamage);
+    kit::HurtEnemies(*root, *shock.effect, {.damage = battle_axe::kShockDamage});
     auto* push = root->AddComponent<eng::PointEffector2D>();
     push->forceMagnitude = kShockPush;
     push->colliderMask = EnemiesOfTeam0(layers::kBody);
@@ -210,7 +197,7 @@ eng::GameObject* BuildWave(eng::World& w) {
     auto* zone = root->AddComponent<eng::CircleCollider2D>();
     zone->SetRadius(kWaveRadius);
     zone->SetTrigger(true);
-    AddEnemyArea(*wave.effect, *root, battle_axe::kWaveDamage);
+    kit::HurtEnemies(*root, *wave.effect, {.damage = battle_axe::kWaveDamage});
     root->AddComponent<DestroyInTime>()->timeToDesactive = battle_axe::kWaveTicks;
     AddSparks(*wave.effect, *root, 60, {9, 20}, {0.2f, 0.4f});
     // The ring, and forked bolts of white lightning out from the centre, swelling with it.
