@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "arena/boss/boss_look.h"
 #include "fighter/char_hp.h"
 #include "fighter/fighter_template.h"
 #include "fighter/player_direction.h"
@@ -228,8 +227,7 @@ void animeFightData::ApplyToBoss() {
     // keep each limb hinged at its end.
     for (auto* hinge : root->GetComponentsInChildren<eng::HingeJoint2D>(true))
         hinge->SetAnchor(hinge->anchor() * size3);
-
-    BossLook::Dress(root, color3, skin3);
+    // Its colour code and accessory (color3, AccesorieG) are put on with every fighter's at the start.
 }
 
 void animeFightData::ArmExtraWeapons() {
