@@ -108,11 +108,8 @@ void animeFightData::CheckDecoded() {
 
 int animeFightData::PlayableWeapon(int n) {
     if (n <= 0 || n > kWeaponCount || !WeaponTemplateName(n).empty()) return n;
-    std::vector<int> built;
-    for (const WeaponEntry& e : WeaponList())
-        if (e.built()) built.push_back(e.number);
-    if (built.empty()) return 0;
-    const int stand = built[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(built.size())))];
+    const int stand = StandInWeapon();
+    if (stand == 0) return 0;
     eng::Log::Info("Boss weapon " + Num(n) + " not in the game yet: weapon " + Num(stand));
     return stand;
 }
