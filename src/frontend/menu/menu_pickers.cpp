@@ -55,6 +55,8 @@ void MenuManager::OpenGrid(bool left, int kind) {
     Unlockables* u = unlocks.get();
     if (!ms) return;
     const int slot = ms->SlotOf(left);
+    // A grid opened anew starts at its top: the restores of an earlier purchase are over.
+    if (u) (left ? u->scrollGaucheUpdate : u->scrollDroiteUpdate) = -1;
     if (kind == kWeapons && u) left ? u->SetWeaponLocksGauche() : u->SetWeaponLocksDroite();
     if (kind == kSkins && u) left ? u->SetSkinLocksGauche() : u->SetSkinLocksDroite();
     if (kind == kColours) {

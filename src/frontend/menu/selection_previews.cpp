@@ -3,10 +3,12 @@
 #include <string>
 
 #include "fighter/accessories/accessory_drawings.h"
+#include "fighter/accessories/accessory_parts.h"
 #include "frontend/menu/menu_manager.h"
 #include "frontend/menu/menu_select.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/graphic.h"
 #include "state/game_manager.h"
 #include "weapons/weapon_registry.h"
@@ -56,12 +58,23 @@ eng::GameObject* Copy(eng::World& w, eng::GameObject& picture, eng::GameObject& 
     return copy;
 }
 
-// The preview's own drawing goes with its picture.
+// The preview's own drawing, which goes with its picture, and the parts of it that take the
+// head's colour (and its shaded tint) as a worn accessory's do.
 class OwnDrawing : public eng::Behaviour<OwnDrawing> {
   public:
     eng::Ref<eng::GameObject> drawing;
+    eng::Ref<eng::Image> head;
+    std::array<eng::Ref<eng::SpriteRenderer>, 2> coloured;
+    eng::Ref<eng::SpriteRenderer> shaded;
 
   protected:
+    void Update() override {
+        const eng::Image* h = head.get();
+        if (!h) return;
+        for (auto& part : coloured)
+            if (part) part->color = h->color;
+        if (shaded) shaded->color = ShadeColor(h->color);
+    }
     void OnDestroy() override {
         if (drawing) world().Destroy(drawing.get());
     }
@@ -116,22 +129,23 @@ void SetWeapon(MenuSelect& ms, eng::GameObject& arme, int num, int player) {
 void SetSkin(eng::GameObject& skin, int num) {
     // Only the listed numbers move: the others keep the copy's placement.
     accessories::Place(skin, num);
-    // The preview wears a drawing of its own: without the grid's grey head, and with the first part
-    // moved as on a fighter's head (accessories 5 and 6).
+    // The preview wears a drawing of its own: without the grid's grey head, with the first part
+    // moved as on a fighter's head (accessories 5 and 6), and in the head's colour where a worn one
+    // takes it.
     auto* picture = skin.GetComponent<eng::SpritePicture>();
-    eng::GameObject* shared = picture ? picture->drawing.get() : nullptr;
-    if (!shared) return;
-    eng::GameObject* own = skin.world().Instantiate(shared);
-    if (!own) return;
-    own->SetActive(false);
-    if (eng::Transform* under = own->transform().Find(kHeadUnder)) under->gameObject()->SetActive(false);
-    const eng::Vec3 at = own->transform().localPosition();
-    const eng::Vec3 scale = own->transform().localScale();
+    if (!picture || !picture->drawing) return;
+    eng::World& w = skin.world();
+    eng::GameObject* own = w.CreateObject("Preview accessory " + std::to_string(num));
+    const accessories::Drawing d = accessories::Draw(w, *own, num);
     accessories::Place(*own, num);
-    own->transform().SetLocalPosition(at);
-    own->transform().SetLocalScale(scale);
+    own->transform().SetLocalPosition({});
+    own->transform().SetLocalScale({1, 1, 1});
+    own->SetActive(false);
     picture->drawing = own;
-    skin.AddComponent<OwnDrawing>()->drawing = own;
+    auto* keep = skin.AddComponent<OwnDrawing>();
+    keep->drawing = own;
+    keep->coloured = {d.coloured, d.coloured2};
+    keep->shaded = d.shaded;
 }
 
 void BuildWeapon(MenuSelect& ms, bool left, int n) {
@@ -162,6 +176,9 @@ void BuildSkin(MenuSelect& ms, bool left, int n) {
     }
     if (eng::GameObject* copy = Copy(ms.world(), *picture, *head, kSkinGridScale)) {
         SetSkin(*copy, n);
+        const MenuManager* m = ms.menuManag.get();
+        const auto& sprites = left ? m->spritePerso1 : m->spritePerso2;
+        if (auto* own = copy->GetComponent<OwnDrawing>(); own && !sprites.empty()) own->head = sprites[0];
         copy->SetActive(true);
     }
 }

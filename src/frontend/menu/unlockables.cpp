@@ -271,7 +271,7 @@ void Unlockables::Update() {
     for (int pl = 0; pl < 2; ++pl) {
         int& left = pl == 0 ? scrollGaucheUpdate : scrollDroiteUpdate;
         eng::ScrollRect* view = (pl == 0 ? ItemGaucheScrollRect : ItemDroiteScrollRect).get();
-        if (left < 0 || !view) continue;
+        if (left < 0 || !view || !view->gameObject()->activeInHierarchy()) continue;
         const float want = pl == 0 ? posY0 : posY1;
         if (view->verticalNormalizedPosition() == want) continue;
         --left;

@@ -155,6 +155,11 @@ TEST_F(SelectionTest, ARefreshKeepsTheGridWhereItWasScrolled) {
     shop->AchatWeapon(0, true);
     Run(0.2);
     EXPECT_NEAR(menu->selectObject->scroll1->verticalNormalizedPosition(), 0.4f, 1e-3f);
+    // Closed and opened again, on another kind, it starts at its top.
+    ms->annulerGauche();
+    Run(0.3);
+    Tap("color_G", 0.3);
+    EXPECT_FLOAT_EQ(menu->selectObject->scroll1->verticalNormalizedPosition(), 1.0f);
 }
 
 }  // namespace
