@@ -3,15 +3,23 @@
 // stepping the same bodies alone. For the second figure the match's Box2D world is copied every
 // half second (bodies, masses, fixtures, joints and the layer filter, nothing of the game) and
 // the copy is stepped as many ticks as the match went on; the copy costs nothing to the timing.
+//
+// Each arena is played again with the bots holding ranged weapons, once per group (the gun, the
+// bomb, the potion, the guitar, the scepter and the harp; the bow, the crossbow, the sniper, the
+// bazooka and the arm cannon), four at a time, each arena moving them on by one slot: what their
+// tick costs against the swords'.
 #include <box2d/box2d.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "arena/duel_scene.h"
 #include "arena/match/match_setup.h"
@@ -33,6 +41,14 @@ constexpr int kCopyEvery = 25;
 constexpr double kSimulatedGoal = 600;  // seconds of play measured
 constexpr int kBuiltInArenas = 42;
 constexpr float kAfterEnd = 2;  // seconds shown after an end before the next match
+struct WeaponGroup {
+    const char* name;
+    std::vector<int> weapons;
+};
+const WeaponGroup kRangedGroups[] = {
+    {"the gun, bomb, potion, guitar, scepter and harp", {4, 15, 35, 13, 5, 37}},
+    {"the bow, crossbow, sniper, bazooka and arm cannon", {7, 36, 21, 26, 32}},
+};
 
 // The layer of a fixture's collider, kept in the copy's user data.
 int LayerOf(b2Fixture* f) {
@@ -182,6 +198,62 @@ void BuildMatch(eng::World& w) {
     game::SetUpMatch(w);
 }
 
+struct Pass {
+    int matches = 0, winners = 0;
+    long ticks = 0, rawTicks = 0;
+    double fullSeconds = 0, rawSeconds = 0;
+
+    double Tick() const { return fullSeconds / static_cast<double>(ticks); }
+    double RawTick() const { return rawSeconds / static_cast<double>(rawTicks); }
+};
+
+// One match on the arena of number `map`, the four slots holding `weapons`, added to p: to its end
+// and kAfterEnd seconds more, or 240 s.
+void PlayMatch(eng::World& world, game::GameManager& gm, int map, const std::array<int, 4>& weapons, Pass& p,
+               LayerFilter& filter) {
+    eng::Random::Seed(7 + static_cast<std::uint64_t>(map));
+    gm.map = map % kBuiltInArenas;
+    gm.weaponB = weapons[0];
+    gm.weaponR = weapons[1];
+    gm.weaponG = weapons[2];
+    gm.weaponP = weapons[3];
+    world.LoadSceneImmediate(kArenaScene);
+    world.Frame(0);
+    ++p.matches;
+    float endedAt = -1;
+    eng::Ref<game::StickmanManag> referee = world.FindObjectOfType<game::StickmanManag>(true);
+    for (int t = 0; t < 240 * 50; ++t) {
+        if (t % kCopyEvery == 0) {
+            auto* native = static_cast<b2World*>(eng::PhysicsWorld::Of(world)->nativeWorld());
+            auto raw = CopyWorld(*native, filter);
+            const int vel = eng::Physics2D::velocityIterations(), pos = eng::Physics2D::positionIterations();
+            const auto r0 = Clock::now();
+            for (int k = 0; k < kCopyEvery; ++k) raw->Step(kDt, vel, pos);
+            p.rawTicks += kCopyEvery;
+            p.rawSeconds += std::chrono::duration<double>(Clock::now() - r0).count();
+        }
+        const auto t0 = Clock::now();
+        world.Frame(kDt);
+        p.fullSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+        ++p.ticks;
+        if (endedAt < 0 && referee && referee->matchEnded) {
+            endedAt = static_cast<float>(t) * kDt;
+            if (!referee->draw) ++p.winners;
+        }
+        if (endedAt >= 0 && static_cast<float>(t) * kDt > endedAt + kAfterEnd) break;
+    }
+}
+
+void Report(const char* who, const Pass& p) {
+    const double simulated = static_cast<double>(p.ticks) * kDt;
+    std::printf(
+        "4-bot match with %s, headless: %d matches (%d with a winner), %.0f simulated s in %.2f wall s\n",
+        who, p.matches, p.winners, simulated, p.fullSeconds);
+    std::printf("simulated seconds per wall second: %.0f (goal at least 300)\n", simulated / p.fullSeconds);
+    std::printf("tick: %.1f us; Box2D alone on the same bodies: %.1f us; ratio %.2f (goal under 1.5)\n",
+                1e6 * p.Tick(), 1e6 * p.RawTick(), p.Tick() / p.RawTick());
+}
+
 }  // namespace
 
 int main() {
@@ -190,7 +262,6 @@ int main() {
     std::filesystem::create_directories(dir);
     eng::Preferences::Open(dir);
     eng::SaveGame::Open(dir);
-    eng::Random::Seed(7);
 
     eng::World world;
     world.RegisterScene(kArenaScene, "duel", BuildMatch);
@@ -200,49 +271,33 @@ int main() {
     gm->Mode = 1;
     gm->TypePl = {3, 3, 3, 3};
     gm->TeamPl = {0, 1, 2, 3};
-    gm->weaponB = gm->weaponR = gm->weaponG = gm->weaponP = 1;
 
-    int map = 0, matches = 0, winners = 0;
-    long ticks = 0, rawTicks = 0;
-    double fullSeconds = 0, rawSeconds = 0;
+    // Each arena is played with swords, then with each group of ranged weapons, in turn, so that
+    // all figures see the same arenas and the same load of the machine.
+    Pass swords;
+    std::vector<Pass> ranged(std::size(kRangedGroups));
     LayerFilter filter;
-    while (ticks * kDt < kSimulatedGoal) {
-        gm->map = map++ % kBuiltInArenas;
-        world.LoadSceneImmediate(kArenaScene);
-        world.Frame(0);
-        ++matches;
-        float endedAt = -1;
-        eng::Ref<game::StickmanManag> referee = world.FindObjectOfType<game::StickmanManag>(true);
-        for (int t = 0; t < 240 * 50; ++t) {
-            if (t % kCopyEvery == 0) {
-                auto* native = static_cast<b2World*>(eng::PhysicsWorld::Of(world)->nativeWorld());
-                auto raw = CopyWorld(*native, filter);
-                const int vel = eng::Physics2D::velocityIterations(),
-                          pos = eng::Physics2D::positionIterations();
-                const auto r0 = Clock::now();
-                for (int k = 0; k < kCopyEvery; ++k) raw->Step(kDt, vel, pos);
-                rawTicks += kCopyEvery;
-                rawSeconds += std::chrono::duration<double>(Clock::now() - r0).count();
-            }
-            const auto t0 = Clock::now();
-            world.Frame(kDt);
-            fullSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
-            ++ticks;
-            if (endedAt < 0 && referee && referee->matchEnded) {
-                endedAt = static_cast<float>(t) * kDt;
-                if (!referee->draw) ++winners;
-            }
-            if (endedAt >= 0 && static_cast<float>(t) * kDt > endedAt + kAfterEnd) break;
+    const auto fewest = [&] {
+        long n = swords.ticks;
+        for (const Pass& p : ranged) n = std::min(n, p.ticks);
+        return n;
+    };
+    for (int map = 0; static_cast<double>(fewest()) * kDt < kSimulatedGoal; ++map) {
+        PlayMatch(world, *gm, map, {1, 1, 1, 1}, swords, filter);
+        for (std::size_t g = 0; g < ranged.size(); ++g) {
+            const std::vector<int>& group = kRangedGroups[g].weapons;
+            std::array<int, 4> w{};
+            for (std::size_t slot = 0; slot < w.size(); ++slot)
+                w[slot] = group[(static_cast<std::size_t>(map) + slot) % group.size()];
+            PlayMatch(world, *gm, map, w, ranged[g], filter);
         }
     }
-    const double simulated = static_cast<double>(ticks) * kDt;
-    std::printf("4-bot match, headless: %d matches (%d with a winner), %.0f simulated s in %.2f wall s\n",
-                matches, winners, simulated, fullSeconds);
-    std::printf("simulated seconds per wall second: %.0f (goal at least 300)\n", simulated / fullSeconds);
-    std::printf("tick: %.1f us; Box2D alone on the same bodies: %.1f us; ratio %.2f (goal under 1.5)\n",
-                1e6 * fullSeconds / static_cast<double>(ticks),
-                1e6 * rawSeconds / static_cast<double>(rawTicks),
-                (fullSeconds / static_cast<double>(ticks)) / (rawSeconds / static_cast<double>(rawTicks)));
+    Report("swords", swords);
+    for (std::size_t g = 0; g < ranged.size(); ++g) {
+        Report(kRangedGroups[g].name, ranged[g]);
+        std::printf("tick of %s against the swords': %.2f\n", kRangedGroups[g].name,
+                    ranged[g].Tick() / swords.Tick());
+    }
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     return 0;

@@ -41,9 +41,7 @@ int ResolveScene(eng::World& world, const std::string& s) {
         if (used == s.size()) return world.SceneName(i).empty() ? -1 : i;
     } catch (...) {
     }
-    for (int i = 0; i < 16; ++i)
-        if (world.SceneName(i) == s) return i;
-    return -1;
+    return world.SceneIndex(s);
 }
 
 nlohmann::json BuildReport(eng::World& world) {

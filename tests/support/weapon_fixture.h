@@ -134,6 +134,16 @@ class WeaponsTest : public ::testing::Test {
 
     void Step(int n = 1) { world->RunFixedFrames(n); }
 
+    // The contact report a part receives when it touches a new object of that tag and layer.
+    eng::Collision2D ContactWith(const char* tag, int layer) {
+        auto* other = world->CreateObject("Other");
+        other->SetTag(tag);
+        other->SetLayer(layer);
+        eng::Collision2D c;
+        c.gameObject = other;
+        return c;
+    }
+
     // One tick with the aim stick pushed along aim, a finger on it.
     void Push(const Fighter& f, eng::Vec2 aim) {
         f.pd->direction = aim;

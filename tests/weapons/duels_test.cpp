@@ -34,11 +34,24 @@ struct Duel {
 // One line per weapon.
 const Duel kDuels[] = {
     {1},                                          // sword
+    {2},                                          // hammer
     {4, true},                                    // gun
+    {6},                                          // flail
+    {7, true},                                    // bow
     {12},                                         // dagger
     {15, true},                                   // bomb
     {19},                                         // axe
+    {21, true},                                   // sniper
     {24, false, {"weakAttack", "strongAttack"}},  // spear
+    {26, true},                                   // bazooka
+    {32, true, {"is efffect active = "}},         // arm cannon
+    // crossbow: both special abilities fired
+    {36, true, {"Ability Power =0", "Ability Power =1"}},
+
+    {35, true, {"Punch Potion", "numObj = "}},                                        // potion
+    {13, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},  // guitar
+    {5, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},   // scepter
+    {37, true, {"numAbility 0", "numAbility 1", "numAbility 2", "eff.rbLink = "}},    // harp
 };
 
 int Seeds() {

@@ -75,9 +75,11 @@ class CloneMap {
     GameObject* copyRoot_ = nullptr;
 };
 
-// Words of a cloned component that still hold the address of something in the original tree (a
-// raw pointer or handle the component's RemapReferences left out), as the names of the components
-// holding them. For tests: it sees fields held in the component itself, not in containers.
+// Words of a cloned component that still hold the address of an object, a transform or a
+// component of the original tree, copied unchanged from the original component (a raw pointer or
+// handle the component's RemapReferences left out), as lines naming the field's place and its
+// target. For tests: it sees fields held in the component itself, not in containers, and pointers
+// to an interface inside a component are not told from other words.
 std::vector<std::string> ReferencesLeftInOriginal(const GameObject& original, const GameObject& copy);
 
 }  // namespace eng

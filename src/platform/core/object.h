@@ -8,7 +8,6 @@
 // its target died. Destruction is deferred to the end of the frame (World::Destroy).
 #pragma once
 
-#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -145,14 +144,6 @@ class Component : public Object {
     Component() = default;
     Component(const Component& o) : Object(o), enabled_(o.enabled_), skip_(o.skip_), roles_(o.roles_) {}
     ~Component() override = default;
-    // Components start on zeroed memory, so that the padding between fields holds nothing left
-    // over from earlier allocations (the clone checks read every word of a component).
-    static void* operator new(std::size_t size) {
-        void* p = ::operator new(size);
-        std::memset(p, 0, size);
-        return p;
-    }
-    static void operator delete(void* p) noexcept { ::operator delete(p); }
 
     GameObject* gameObject() const { return owner_; }
     Transform& transform() const;

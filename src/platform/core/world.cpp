@@ -468,6 +468,12 @@ std::string World::SceneName(int buildIndex) const {
     return {};
 }
 
+int World::SceneIndex(std::string_view name) const {
+    for (auto& s : scenes_)
+        if (s.name == name) return s.index;
+    return -1;
+}
+
 bool World::LoadScene(int buildIndex) {
     for (auto& s : scenes_)
         if (s.index == buildIndex) {
@@ -479,13 +485,13 @@ bool World::LoadScene(int buildIndex) {
 }
 
 bool World::LoadScene(std::string_view name) {
-    for (auto& s : scenes_)
-        if (s.name == name) {
-            pendingScene_ = s.index;
-            return true;
-        }
-    Log::Error("Scene '" + std::string(name) + "' couldn't be loaded");
-    return false;
+    const int index = SceneIndex(name);
+    if (index < 0) {
+        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded");
+        return false;
+    }
+    pendingScene_ = index;
+    return true;
 }
 
 bool World::LoadSceneImmediate(int buildIndex) {

@@ -158,6 +158,8 @@ class World {
     const std::string& activeSceneName() const { return sceneName_; }
     int SceneCount() const;
     std::string SceneName(int buildIndex) const;
+    // The build index of the scene with that name, or -1.
+    int SceneIndex(std::string_view name) const;
     std::uint64_t sceneLoadCount() const { return sceneLoads_; }
 
     // --- Frame ---

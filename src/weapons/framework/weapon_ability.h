@@ -29,13 +29,14 @@ class WeaponAbility : public ABILITY_CLASS {
     eng::Ref<PlayerDirection> playDir;
     // Ticks left.
     int time = 0;
+    // The effect object has been created. (Kept beside the counter: a flag alone before a pointer
+    // would leave bytes of padding that the clone checks read as stale addresses.)
+    bool FirstTime = false;
     // The duration given.
     float TotalTime = 0;
     // The shared one-shot source of the object "SoundEffect".
     eng::Ref<eng::AudioSource> source;
     const ParticleConteneur* ListPrefabEffect = nullptr;
-    // The effect object has been created.
-    bool FirstTime = false;
     eng::Ref<EFFECT_CLASS> effect;
 
     void activated(int timeAb, PlayerDirection* playdirPl, int numAbility, int TeamAb) override;

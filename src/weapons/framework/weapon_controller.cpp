@@ -69,6 +69,12 @@ void WeaponController::ShowReadyColour() {
     sp->color = weapData->col[static_cast<std::size_t>(AbilityActive)];
 }
 
+float WeaponController::CooldownFill() const {
+    if (TimeAbilityActiveMax <= 0) return 1;
+    return static_cast<float>(TimeAbilityActiveMax - TimeAbilityActive) /
+           static_cast<float>(TimeAbilityActiveMax);
+}
+
 void WeaponController::UpdateIndicator() {
     if (TimeAbilityActive == 0) ShowReadyColour();
 }

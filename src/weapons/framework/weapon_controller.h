@@ -103,6 +103,9 @@ class WeaponController : public WEAPON_CLASS {
 
     // Paints the indicator with the ready colour of the ability fired last.
     void ShowReadyColour();
+    // How far the cooldown has run: 0 as the weapon fires, 1 when it is over (and for a cooldown of
+    // 0 ticks, which is over as soon as it starts).
+    float CooldownFill() const;
 
   private:
     // A refused weapon goes at the end of the frame, whole: its root, the parts it moved out from

@@ -5,19 +5,16 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
-#include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/style.h"
 #include "state/layers.h"
-#include "weapons/framework/colision_aera.h"
 #include "weapons/framework/collision_weapon.h"
 #include "weapons/framework/effect.h"
-#include "weapons/framework/team_colour.h"
 #include "weapons/framework/team_mask.h"
 #include "weapons/framework/weapon_assets.h"
 #include "weapons/framework/weapon_template.h"
+#include "weapons/kit/blast.h"
 #include "weapons/kit/growth.h"
-#include "weapons/kit/timers.h"
 #include "weapons/melee/axe/axe.h"
 
 namespace game {
@@ -40,13 +37,6 @@ constexpr float kManiment = 2200;
 constexpr float kBlastRadius = 1.7f;
 constexpr float kBlastPush = 90;
 
-// The blast's shock ring: the team colours, see-through.
-const ColorSheme& RingColours() {
-    static const ColorSheme colours{
-        {eng::style::kTeam[0].WithAlpha(0.45f), eng::style::kTeam[1].WithAlpha(0.45f),
-         eng::style::kTeam[2].WithAlpha(0.45f), eng::style::kTeam[3].WithAlpha(0.45f)}};
-    return colours;
-}
 }  // namespace
 
 const WeaponData& AxeWeaponData() {
@@ -138,51 +128,20 @@ eng::GameObject* BuildAxe(eng::World& w) {
 }
 
 eng::GameObject* BuildAxeBlast(eng::World& w) {
-    const EffectRoot blast = BuildEffectRoot(w, {.name = kAxeBlastTemplate});
-    auto* root = blast.object;
-    // A body of its own, so that its area does not add to the axe's.
-    root->AddComponent<eng::Rigidbody2D>()->SetBodyType(eng::BodyType::Kinematic);
-    auto* zone = root->AddComponent<eng::CircleCollider2D>();
-    zone->SetRadius(kBlastRadius);
-    zone->SetTrigger(true);
-    auto* area = root->AddComponent<ColisionAera>();
-    area->DAMAGE = axe::kBlastDamage;
-    area->ContactRed = area->ContactGreen = area->ContactPurple = true;
-    blast.effect->colAera = {area};
-    auto* push = root->AddComponent<eng::PointEffector2D>();
+    const EffectRoot blast = kit::BuildBlast(w, {.name = kAxeBlastTemplate,
+                                                 .radius = kBlastRadius,
+                                                 .damage = axe::kBlastDamage,
+                                                 .ticks = axe::kBlastTicks});
+    auto* push = blast.object->AddComponent<eng::PointEffector2D>();
     push->forceMagnitude = kBlastPush;
     push->colliderMask = EnemiesOfTeam0(layers::kBody);
     blast.effect->PointEff = {push};
-    root->AddComponent<DestroyInTime>()->timeToDesactive = axe::kBlastTicks;
-
-    auto* ps = root->AddComponent<eng::ParticleSystem>();
-    ps->looping = false;
-    ps->duration = 0.1f;
-    ps->rateOverTime = 0;
-    ps->bursts = {{0, 56}};
-    ps->shape = eng::EmitShape::Circle;
-    ps->radius = 0.3f;
-    ps->startLifetime = {0.35f, 0.6f};
-    ps->startSpeed = {7, 16};
-    ps->startSize = {0.3f, 0.6f};
-    ps->drag = 2.5f;
-    ps->endSizeFactor = 0.15f;
-    ps->colorOverLifetimeEnabled = true;
-    ps->colorOverLifetime.alphaKeys = {{1, 0}, {0.9f, 0.5f}, {0, 1}};
-    ps->sortingLayerName = "Foreground";
-    TintByTeam(*blast.effect, *ps);
-
-    // A shock ring that swells over the blast's life, and a white-hot core.
-    auto* ring = AddSpritePart(w, *root, {"Ring", eng::Sprite::Circle(1), eng::style::kTeam[0], {}, 7});
-    ring->sortingLayerName = "Foreground";
-    TintByTeam(*blast.effect, *ring)->colTeam = &RingColours();
-    auto* swell = ring->gameObject()->AddComponent<explosionHitBox>();
+    kit::AddSparks(w, blast, {.count = 56, .speed = {7, 16}, .size = {0.3f, 0.6f}});
+    // A shock ring that swells over the blast's life.
+    auto* swell = kit::AddTeamRing(w, blast)->gameObject()->AddComponent<explosionHitBox>();
     swell->tailleFixe = 0.8f;
     swell->Inc = (kBlastRadius * 2 - swell->tailleFixe) / axe::kBlastTicks;
-    auto* core = AddSpritePart(w, *root,
-                               {"Core", eng::Sprite::Circle(1.2f), eng::Color(1, 0.97f, 0.85f, 0.9f), {}, 8});
-    core->sortingLayerName = "Foreground";
-    return root;
+    return blast.object;
 }
 
 void RegisterAxeTemplates(eng::World& world) {

@@ -5,31 +5,21 @@
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "platform/render/sprite_renderer.h"
+#include "weapons/framework/cooldown_gauge.h"
 
 namespace game {
 
 namespace {
-constexpr float kGaugeHeight = 1.259323f;
-constexpr float kGaugeTop = 0.5378f;
-constexpr float kGaugeTravel = 1.1267f;
-constexpr float kGaugeDepth = -4.165527f;
+constexpr GaugeShape kGauge{.height = 1.259323f, .top = 0.5378f, .travel = 1.1267f, .depth = -4.165527f};
 }  // namespace
 
 void DrawSwordGauge(eng::Transform& gauge, float f) {
-    f = eng::math::Clamp01(f);
-    eng::Vec3 scale = gauge.localScale();
-    scale.y = f * kGaugeHeight;
-    gauge.SetLocalScale(scale);
-    gauge.SetLocalPosition({0, kGaugeTop - kGaugeTravel * f, kGaugeDepth});
+    DrawGauge(gauge, kGauge, f);
 }
 
 void SwordCont::UpdateIndicator() {
     if (TimeAbilityActive < 0) return;
-    // A cooldown of 0 ticks is over as soon as it starts: a full gauge.
-    const float f = TimeAbilityActiveMax > 0
-                        ? static_cast<float>(TimeAbilityActiveMax - TimeAbilityActive) / TimeAbilityActiveMax
-                        : 1.0f;
-    if (sp) DrawSwordGauge(sp->transform(), f);
+    if (sp) DrawSwordGauge(sp->transform(), CooldownFill());
     if (TimeAbilityActive == 0) ShowReadyColour();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "state/layers.h"
 #include "weapons/framework/weapon_assets.h"
+#include "weapons/kit/fuse.h"
 #include "weapons/kit/kit_helpers.h"
 #include "weapons/kit/power_draw.h"
 
@@ -83,7 +84,7 @@ void BombExplosion::FixedUpdate() {
     }
     time += 1;
     // At or past the fuse's length: a hit may have made the count jump over it.
-    if (time >= timeToDesactive) BlowUp();
+    if (kit::FuseBurnt(time, timeToDesactive)) BlowUp();
 }
 
 void BombExplosion::BlowUp() {
@@ -102,10 +103,8 @@ void BombExplosion::BlowUp() {
 void BombExplosion::OnCollisionEnter2D(const eng::Collision2D& collision) {
     const eng::GameObject* other = collision.gameObject;
     if (!other) return;
-    const bool sol = other->CompareTag("sol");
-    const bool ground = sol && other->layer() == layers::kMap;
-    if (!ground && !MegaBomb) time *= InstaExplose ? kInstaHitFactor : kHitFactor;
-    if (sol && InstaExplose) time *= kInstaGroundFactor;
+    time = kit::FuseAfterContact(time, *other, MegaBomb, InstaExplose,
+                                 {kHitFactor, kInstaHitFactor, kInstaGroundFactor});
 }
 
 void BombExplosion::RemapReferences(const eng::CloneMap& m) {

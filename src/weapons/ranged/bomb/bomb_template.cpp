@@ -13,6 +13,7 @@
 #include "weapons/framework/effect.h"
 #include "weapons/framework/weapon_assets.h"
 #include "weapons/framework/weapon_template.h"
+#include "weapons/kit/effect_parts.h"
 #include "weapons/kit/growth.h"
 #include "weapons/kit/pooled_abilities.h"
 #include "weapons/kit/timers.h"
@@ -88,9 +89,8 @@ eng::GameObject* AddBlast(eng::World& w, eng::GameObject& bomb, Effect& effect, 
     area->SetTrigger(true);
     auto* glow = blast->AddComponent<eng::SpriteRenderer>();
     glow->sprite = eng::Sprite::Circle(1);
-    glow->color = eng::Color(1, 1, 1, 0.55f);
     glow->sortingOrder = 9;
-    TintByTeam(effect, *glow);
+    kit::TintByTeamSeeThrough(effect, *glow, 0.55f);
     auto* grow = blast->AddComponent<explosionHitBox>();
     grow->explose = area;
     grow->tailleFixe = def.startSize;
