@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "frontend/menu/menu_fixture.h"
 #include "frontend/menu/menu_select.h"
 #include "frontend/menu/unlockables.h"
-#include "frontend/menu/menu_fixture.h"
 #include "platform/store/save_game.h"
 
 namespace menu_test {
