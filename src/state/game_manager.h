@@ -104,9 +104,10 @@ inline constexpr float kJumpTime = 30;
 inline constexpr float kJumpForce = 175;
 inline constexpr float kMusic = 0.1f;
 inline constexpr float kSoundEffect = 0.125f;
-// The highest weapon number (0 is the random weapon) and the highest map number: the built-in
-// arenas 0 to 41, then the saved maps "01" to "99".
-inline constexpr int kLastWeapon = 41;
+// The highest weapon number the arena builds (0 is the random weapon; the menu offers 1 to 41,
+// the later ones are reached by --set and the boss fight; the weapon table checks it), and the
+// highest map number: the built-in arenas 0 to 41, then the saved maps "01" to "99".
+inline constexpr int kLastWeapon = 46;
 inline constexpr int kLastMap = 41 + 99;
 }  // namespace defaults
 
