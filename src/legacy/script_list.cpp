@@ -27,6 +27,10 @@ std::span<const ScriptDef> Scripts() {
         kLancierScript,
         kLollipopScript,
         kIceCreamScript,
+        kFouetScript,
+        kGrappinScript,
+        kBoomerangScript,
+        kBladeScript,
     };
     // clang-format on
     return list;

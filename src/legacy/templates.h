@@ -26,5 +26,9 @@ extern const ScriptDef kBatonScript;
 extern const ScriptDef kLancierScript;
 extern const ScriptDef kLollipopScript;
 extern const ScriptDef kIceCreamScript;
+extern const ScriptDef kFouetScript;
+extern const ScriptDef kGrappinScript;
+extern const ScriptDef kBoomerangScript;
+extern const ScriptDef kBladeScript;
 
 }  // namespace game::legacy

@@ -10,11 +10,14 @@
 #include "fighter/equilibre.h"
 #include "fighter/jambe.h"
 #include "legacy/baton.h"
+#include "legacy/blade.h"
+#include "legacy/boomerang.h"
 #include "legacy/boot.h"
 #include "legacy/bouclier.h"
 #include "legacy/double_axe.h"
 #include "legacy/faux.h"
 #include "legacy/gauntlet.h"
+#include "legacy/grappin.h"
 #include "legacy/hache.h"
 #include "legacy/hammer.h"
 #include "legacy/ice_cream.h"
@@ -294,6 +297,64 @@ TEST_F(ScriptedRun, IceCreamBlockFreezesTheTarget) {
     EXPECT_TRUE(frozen);
 }
 
+TEST_F(ScriptedRun, WhipCracksIntoTheTargetAndItsFlickFiresNothing) {
+    Open("legacy-whip");
+    const float targetX = Position(target, bp::kChest).x;
+    PastFirstAttackDelay();
+    Stick({1, 0.1f});
+    Step(25);
+    Flick({1, 0.1f});
+    EXPECT_FALSE(Any().PowerhitReady || Any().directionChosen);
+    Step(20);
+    EXPECT_GT(Lost() + (Position(target, bp::kChest).x - targetX), 0.05f) << "hurt or thrown back";
+}
+
+TEST_F(ScriptedRun, GrappleHooksTheRightWallAndHaulsTheFighterToIt) {
+    Open("legacy-grapple");
+    auto& hook = Script<grappin>();
+    const float startX = Position(carrier, bp::kChest).x;
+    // Over the target's head, to the wall.
+    FlickAtTarget(0, {1, 0.45f});
+    bool anchored = false;
+    for (int i = 0; i < grappin::kFlightTicks && !anchored; ++i) {
+        Step();
+        anchored = hook.Contact;
+    }
+    ASSERT_TRUE(anchored);
+    for (int i = 0; i < 80 && !hook.isGrab; ++i) Step();
+    EXPECT_GT(Position(carrier, bp::kChest).x - startX, 3) << "hauled along the rope";
+}
+
+TEST_F(ScriptedRun, BoomerangHitsTheTargetAndIsCaughtOnItsWayBack) {
+    Open("legacy-boomerang");
+    auto& boom = Script<Boomerang>();
+    FlickAtTarget(0, {1, 0.1f});
+    ASSERT_FALSE(boom.InHand());
+    int out = 0;
+    while (!boom.InHand() && out < 250) {
+        Step();
+        ++out;
+    }
+    EXPECT_TRUE(boom.InHand()) << "caught";
+    EXPECT_GT(Lost(), 0.03f);
+}
+
+TEST_F(ScriptedRun, BladesThrowBlade1IntoTheTargetAndTheLineJoinsThemOnceCharged) {
+    Open("legacy-blades");
+    auto& blades = Script<blade>();
+    FlickAtTarget(30, {1, 0.1f});
+    EXPECT_GT(Lost(), 0.03f);
+    bool joined = false;
+    for (int i = 0; i < 2 * blades.DelayUlt && !joined; ++i) {
+        // Waiting at the end of its charge with both blades back: one is thrown.
+        if (blades.InHand(1) && blades.InHand(2) && blades.tempo == static_cast<float>(blades.DelayUlt - 1))
+            Flick({1, 0.6f});
+        Step();
+        joined = blades.elec->activeSelf();
+    }
+    EXPECT_TRUE(joined);
+}
+
 // ---------------- Bot runs ----------------
 
 class BotRun : public LegacyBench, public ::testing::WithParamInterface<ScriptRow> {};
@@ -304,7 +365,7 @@ TEST_P(BotRun, ALevel3BotFiresItsPowerAgainstASwordBotFor60Seconds) {
     bool was = false;
     for (int tick = 0; tick < 60 * 50; ++tick) {
         Step();
-        const bool now = GetParam().fired(Any());
+        const bool now = GetParam().fired && GetParam().fired(Any());
         if (now && !was) ++fired;
         was = now;
         if (tick % 50 != 0) continue;
@@ -313,7 +374,9 @@ TEST_P(BotRun, ALevel3BotFiresItsPowerAgainstASwordBotFor60Seconds) {
                 << rb->name() << " at tick " << tick;
         }
     }
-    EXPECT_GE(fired, 1);
+    if (GetParam().fired) {
+        EXPECT_GE(fired, 1);
+    }
     EXPECT_EQ(ErrorLines(), 0);
 
     RecordProperty("powers", fired);

@@ -4,13 +4,18 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "legacy/baton.h"
+#include "legacy/blade.h"
+#include "legacy/boomerang.h"
 #include "legacy/boot.h"
 #include "legacy/bouclier.h"
 #include "legacy/double_axe.h"
 #include "legacy/faux.h"
+#include "legacy/fouet.h"
 #include "legacy/gauntlet.h"
+#include "legacy/grappin.h"
 #include "legacy/hache.h"
 #include "legacy/hammer.h"
 #include "legacy/ice_cream.h"
@@ -31,6 +36,7 @@ namespace legacy_test {
 
 struct ScriptRow {
     const char* script;
+    // Null for a weapon with no power.
     bool (*fired)(game::legacy::LegacyScript&);
 };
 
@@ -75,6 +81,24 @@ inline const ScriptRow kScriptRows[] = {
     {"legacy-lollipop",
      [](game::legacy::LegacyScript& s) { return dynamic_cast<game::legacy::Lollipop&>(s).CooldownUlt > 0; }},
     {"legacy-ice-cream", CooledDown<game::legacy::IceCream>},
+    {"legacy-whip", nullptr},
+    {"legacy-grapple",
+     [](game::legacy::LegacyScript& s) { return !dynamic_cast<game::legacy::grappin&>(s).isGrab; }},
+    {"legacy-boomerang",
+     [](game::legacy::LegacyScript& s) { return !dynamic_cast<game::legacy::Boomerang&>(s).InHand(); }},
+    {"legacy-blades",
+     [](game::legacy::LegacyScript& s) {
+         auto& b = dynamic_cast<game::legacy::blade&>(s);
+         return !b.InHand(1) || !b.InHand(2);
+     }},
 };
+
+// The rows of the weapons that have a power.
+inline std::vector<ScriptRow> PoweredRows() {
+    std::vector<ScriptRow> rows;
+    for (const ScriptRow& row : kScriptRows)
+        if (row.fired) rows.push_back(row);
+    return rows;
+}
 
 }  // namespace legacy_test
