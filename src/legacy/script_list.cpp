@@ -31,6 +31,8 @@ std::span<const ScriptDef> Scripts() {
         kGrappinScript,
         kBoomerangScript,
         kBladeScript,
+        kArcScript,
+        kArbaletScript,
     };
     // clang-format on
     return list;

@@ -30,5 +30,7 @@ extern const ScriptDef kFouetScript;
 extern const ScriptDef kGrappinScript;
 extern const ScriptDef kBoomerangScript;
 extern const ScriptDef kBladeScript;
+extern const ScriptDef kArcScript;
+extern const ScriptDef kArbaletScript;
 
 }  // namespace game::legacy

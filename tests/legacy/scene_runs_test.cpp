@@ -9,6 +9,8 @@
 #include "fighter/congelation.h"
 #include "fighter/equilibre.h"
 #include "fighter/jambe.h"
+#include "legacy/arbalet.h"
+#include "legacy/arc.h"
 #include "legacy/baton.h"
 #include "legacy/blade.h"
 #include "legacy/boomerang.h"
@@ -353,6 +355,24 @@ TEST_F(ScriptedRun, BladesThrowBlade1IntoTheTargetAndTheLineJoinsThemOnceCharged
         joined = blades.elec->activeSelf();
     }
     EXPECT_TRUE(joined);
+}
+
+TEST_F(ScriptedRun, BowMultishotRainsArrowsOnTheTarget) {
+    Open("legacy-bow");
+    // Pulled back away from the target: the arrows fly toward it.
+    FlickAtTarget(Arc::kCooldown - Arc::kBackAt, {-1, 0.1f});
+    EXPECT_GT(Lost(), 0.05f);
+}
+
+TEST_F(ScriptedRun, CrossbowHeavyBoltHitsTheTarget) {
+    Open("legacy-crossbow");
+    auto& bow = Script<arbalet>();
+    PastFirstAttackDelay();
+    bow.power = arbalet::kPiercing;
+    Flick({-1, 0.05f});
+    EXPECT_TRUE(bow.BulletUlt2->gameObject()->activeSelf()) << "switched on at the firing tick";
+    Step(30);
+    EXPECT_GT(Lost(), 0.05f);
 }
 
 // ---------------- Bot runs ----------------

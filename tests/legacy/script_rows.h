@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "legacy/arbalet.h"
+#include "legacy/arc.h"
 #include "legacy/baton.h"
 #include "legacy/blade.h"
 #include "legacy/boomerang.h"
@@ -91,6 +93,10 @@ inline const ScriptRow kScriptRows[] = {
          auto& b = dynamic_cast<game::legacy::blade&>(s);
          return !b.InHand(1) || !b.InHand(2);
      }},
+    {"legacy-bow",
+     [](game::legacy::LegacyScript& s) { return dynamic_cast<game::legacy::Arc&>(s).CooldownUlt > 0; }},
+    {"legacy-crossbow",
+     [](game::legacy::LegacyScript& s) { return dynamic_cast<game::legacy::arbalet&>(s).CooldownUlt > 0; }},
 };
 
 // The rows of the weapons that have a power.
