@@ -33,6 +33,9 @@ std::span<const ScriptDef> Scripts() {
         kBladeScript,
         kArcScript,
         kArbaletScript,
+        kHarpScript,
+        kWandScript,
+        kGuitarreScript,
     };
     // clang-format on
     return list;

@@ -32,5 +32,8 @@ extern const ScriptDef kBoomerangScript;
 extern const ScriptDef kBladeScript;
 extern const ScriptDef kArcScript;
 extern const ScriptDef kArbaletScript;
+extern const ScriptDef kHarpScript;
+extern const ScriptDef kWandScript;
+extern const ScriptDef kGuitarreScript;
 
 }  // namespace game::legacy

@@ -11,6 +11,7 @@
 #include "fighter/jambe.h"
 #include "legacy/arbalet.h"
 #include "legacy/arc.h"
+#include "legacy/baguette.h"
 #include "legacy/baton.h"
 #include "legacy/blade.h"
 #include "legacy/boomerang.h"
@@ -20,6 +21,7 @@
 #include "legacy/faux.h"
 #include "legacy/gauntlet.h"
 #include "legacy/grappin.h"
+#include "legacy/guitarre.h"
 #include "legacy/hache.h"
 #include "legacy/hammer.h"
 #include "legacy/ice_cream.h"
@@ -373,6 +375,35 @@ TEST_F(ScriptedRun, CrossbowHeavyBoltHitsTheTarget) {
     EXPECT_TRUE(bow.BulletUlt2->gameObject()->activeSelf()) << "switched on at the firing tick";
     Step(30);
     EXPECT_GT(Lost(), 0.05f);
+}
+
+TEST_F(ScriptedRun, HarpAndWandArrowsFlyIntoTheTarget) {
+    for (const char* scene : {"legacy-harp", "legacy-wand"}) {
+        SCOPED_TRACE(scene);
+        Open(scene);
+        auto& caster = Script<Baguette>();
+        PastFirstAttackDelay();
+        caster.StatePower = Baguette::kArrow;
+        Flick({1, 0.15f});
+        EXPECT_TRUE(caster.arrow[0]->activeSelf()) << "switched on at the firing tick";
+        Step(25);
+        EXPECT_GT(Lost(), 0.03f);
+    }
+}
+
+TEST_F(ScriptedRun, GuitarUpBlowCarriesItsFighterUp) {
+    Open("legacy-guitar");
+    auto& guitar = Script<Guitarre>();
+    PastFirstAttackDelay();
+    guitar.StatePower = Guitarre::kUpBlow;
+    const float before = Position(carrier, bp::kChest).y;
+    float top = before;
+    Flick({1, 0});
+    for (int i = 0; i < 80; ++i) {
+        Step();
+        top = std::max(top, Position(carrier, bp::kChest).y);
+    }
+    EXPECT_GT(top - before, 2);
 }
 
 // ---------------- Bot runs ----------------

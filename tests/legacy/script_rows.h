@@ -8,6 +8,7 @@
 
 #include "legacy/arbalet.h"
 #include "legacy/arc.h"
+#include "legacy/baguette.h"
 #include "legacy/baton.h"
 #include "legacy/blade.h"
 #include "legacy/boomerang.h"
@@ -18,6 +19,7 @@
 #include "legacy/fouet.h"
 #include "legacy/gauntlet.h"
 #include "legacy/grappin.h"
+#include "legacy/guitarre.h"
 #include "legacy/hache.h"
 #include "legacy/hammer.h"
 #include "legacy/ice_cream.h"
@@ -97,6 +99,9 @@ inline const ScriptRow kScriptRows[] = {
      [](game::legacy::LegacyScript& s) { return dynamic_cast<game::legacy::Arc&>(s).CooldownUlt > 0; }},
     {"legacy-crossbow",
      [](game::legacy::LegacyScript& s) { return dynamic_cast<game::legacy::arbalet&>(s).CooldownUlt > 0; }},
+    {"legacy-harp", CooledDown<game::legacy::Baguette>},
+    {"legacy-wand", CooledDown<game::legacy::Baguette>},
+    {"legacy-guitar", CooledDown<game::legacy::Guitarre>},
 };
 
 // The rows of the weapons that have a power.
