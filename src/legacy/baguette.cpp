@@ -27,10 +27,7 @@ eng::Color Baguette::SpellColour(int spell) {
 }
 
 int Baguette::HarpRecheck(int state, bool arrowOut, bool crateOut, bool teleportOut) {
-    if (state == kArrow && arrowOut) state = eng::Random::Range(1, 3);
-    if (state == kCrate && crateOut) state = eng::Random::Range(0, 2) == 1 ? kTeleport : kArrow;
-    if (state == kTeleport && teleportOut) state = eng::Random::Range(0, 2);
-    return state;
+    return AvoidPowersOut(state, arrowOut, crateOut, teleportOut);
 }
 
 void Baguette::ShowSpell(eng::Color c) {

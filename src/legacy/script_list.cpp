@@ -36,6 +36,8 @@ std::span<const ScriptDef> Scripts() {
         kHarpScript,
         kWandScript,
         kGuitarreScript,
+        kLampScript,
+        kIronHandScript,
     };
     // clang-format on
     return list;

@@ -35,5 +35,7 @@ extern const ScriptDef kArbaletScript;
 extern const ScriptDef kHarpScript;
 extern const ScriptDef kWandScript;
 extern const ScriptDef kGuitarreScript;
+extern const ScriptDef kLampScript;
+extern const ScriptDef kIronHandScript;
 
 }  // namespace game::legacy

@@ -154,22 +154,8 @@ eng::GameObject* BuildGuitarre(eng::World& w) {
     laser->SetActive(false);
     s->Laser = laser;
 
-    // The up-blow: a rising gust round the guitar that carries its own fighter up (on the default
-    // layer, which meets the fighter's own body).
-    auto* blow = w.CreateObject("UpSouffle", root);
-    blow->SetLayer(layers::kDefault);
-    Circle(blow, 2.4f, {}, true);
-    auto* lift = blow->AddComponent<eng::AreaEffector2D>();
-    lift->useGlobalAngle = true;
-    lift->forceAngle = 90;
-    lift->forceMagnitude = 70;
-    lift->colliderMask = 1u << layers::kBody[0];
-    auto* gust = Flames(w, blow, "Gust", colours::kWhite, kElectric, 1.2f, 90);
-    gust->gravityModifier = -2;
-    TintByLook(gust);
-    blow->AddComponent<DestroyInTime>()->timeToDesactive = 88;
-    BindableEffect(blow);
-    blow->SetActive(false);
+    // The up-blow: a rising gust round the guitar that carries its own fighter up.
+    auto* blow = Gust(w, root, "UpSouffle", 2.4f, 70, 88, kElectric);
     s->UpSouffle = blow;
 
     // The note: a ringing wave where it was struck, throwing enemies out.

@@ -28,6 +28,7 @@
 #include "legacy/infinity_gauntlet.h"
 #include "legacy/katana.h"
 #include "legacy/knife.h"
+#include "legacy/lamp.h"
 #include "legacy/lance.h"
 #include "legacy/lancier.h"
 #include "legacy/lightsab.h"
@@ -404,6 +405,28 @@ TEST_F(ScriptedRun, GuitarUpBlowCarriesItsFighterUp) {
         top = std::max(top, Position(carrier, bp::kChest).y);
     }
     EXPECT_GT(top - before, 2);
+}
+
+TEST_F(ScriptedRun, LampFireballFliesIntoTheTarget) {
+    Open("legacy-lamp");
+    auto& lamp = Script<Lamp>();
+    PastFirstAttackDelay();
+    lamp.StatePower = PowerTrio::kFire;
+    Flick({1, 0.15f});
+    EXPECT_TRUE(lamp.red->gameObject()->activeSelf()) << "switched on at the firing tick";
+    Step(30);
+    EXPECT_GT(Lost(), 0.05f);
+}
+
+TEST_F(ScriptedRun, IronHandLaserHitsTheTarget) {
+    Open("legacy-iron-hand");
+    auto& hand = Script<IronHand>();
+    PastFirstAttackDelay();
+    hand.StatePower = PowerTrio::kLaser;
+    Flick({1, 0.1f});
+    EXPECT_TRUE(hand.Laser->gameObject()->activeSelf()) << "switched on at the firing tick";
+    Step(20);
+    EXPECT_GT(Lost(), 0.05f);
 }
 
 // ---------------- Bot runs ----------------

@@ -26,6 +26,7 @@
 #include "legacy/infinity_gauntlet.h"
 #include "legacy/katana.h"
 #include "legacy/knife.h"
+#include "legacy/lamp.h"
 #include "legacy/lance.h"
 #include "legacy/lancier.h"
 #include "legacy/lightsab.h"
@@ -102,6 +103,8 @@ inline const ScriptRow kScriptRows[] = {
     {"legacy-harp", CooledDown<game::legacy::Baguette>},
     {"legacy-wand", CooledDown<game::legacy::Baguette>},
     {"legacy-guitar", CooledDown<game::legacy::Guitarre>},
+    {"legacy-lamp", CooledDown<game::legacy::Lamp>},
+    {"legacy-iron-hand", CooledDown<game::legacy::IronHand>},
 };
 
 // The rows of the weapons that have a power.
