@@ -38,6 +38,9 @@ std::span<const ScriptDef> Scripts() {
         kGuitarreScript,
         kLampScript,
         kIronHandScript,
+        kCardsScript,
+        kPinceauScript,
+        kPortalGunScript,
     };
     // clang-format on
     return list;

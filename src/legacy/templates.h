@@ -37,5 +37,8 @@ extern const ScriptDef kWandScript;
 extern const ScriptDef kGuitarreScript;
 extern const ScriptDef kLampScript;
 extern const ScriptDef kIronHandScript;
+extern const ScriptDef kCardsScript;
+extern const ScriptDef kPinceauScript;
+extern const ScriptDef kPortalGunScript;
 
 }  // namespace game::legacy

@@ -17,6 +17,7 @@
 #include "legacy/boomerang.h"
 #include "legacy/boot.h"
 #include "legacy/bouclier.h"
+#include "legacy/cards.h"
 #include "legacy/double_axe.h"
 #include "legacy/faux.h"
 #include "legacy/gauntlet.h"
@@ -33,7 +34,9 @@
 #include "legacy/lancier.h"
 #include "legacy/lightsab.h"
 #include "legacy/lollipop.h"
+#include "legacy/pinceau.h"
 #include "legacy/pioche.h"
+#include "legacy/portal_gun.h"
 #include "legacy/sci.h"
 #include "legacy/sword.h"
 #include "legacy/yoyo.h"
@@ -427,6 +430,26 @@ TEST_F(ScriptedRun, IronHandLaserHitsTheTarget) {
     EXPECT_TRUE(hand.Laser->gameObject()->activeSelf()) << "switched on at the firing tick";
     Step(20);
     EXPECT_GT(Lost(), 0.05f);
+}
+
+TEST_F(ScriptedRun, ACardThrownAtTheTargetHurtsIt) {
+    Open("legacy-cards");
+    FlickAtTarget(25, {1, 0.1f});
+    EXPECT_TRUE(Script<Cards>().Cardstr[0]->activeSelf() || Lost() > 0) << "thrown";
+    EXPECT_GT(Lost(), 0.03f);
+}
+
+TEST_F(ScriptedRun, PaintBrushInkHitsTheTarget) {
+    Open("legacy-paint-brush");
+    FlickAtTarget(25, {1, 0.15f});
+    EXPECT_GT(Lost(), 0.03f);
+}
+
+TEST_F(ScriptedRun, PortalGunBulletFliesIntoTheTargetAgainstTheFlick) {
+    Open("legacy-portal-gun");
+    FlickAtTarget(25, {-1, -0.1f});
+    EXPECT_TRUE(Script<PortalGun>().SuperBullet2->gameObject()->activeSelf() || Lost() > 0);
+    EXPECT_GT(Lost(), 0.03f);
 }
 
 // ---------------- Bot runs ----------------

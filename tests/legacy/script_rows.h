@@ -14,6 +14,7 @@
 #include "legacy/boomerang.h"
 #include "legacy/boot.h"
 #include "legacy/bouclier.h"
+#include "legacy/cards.h"
 #include "legacy/double_axe.h"
 #include "legacy/faux.h"
 #include "legacy/fouet.h"
@@ -31,7 +32,9 @@
 #include "legacy/lancier.h"
 #include "legacy/lightsab.h"
 #include "legacy/lollipop.h"
+#include "legacy/pinceau.h"
 #include "legacy/pioche.h"
+#include "legacy/portal_gun.h"
 #include "legacy/sci.h"
 #include "legacy/script_common.h"
 #include "legacy/sword.h"
@@ -105,6 +108,9 @@ inline const ScriptRow kScriptRows[] = {
     {"legacy-guitar", CooledDown<game::legacy::Guitarre>},
     {"legacy-lamp", CooledDown<game::legacy::Lamp>},
     {"legacy-iron-hand", CooledDown<game::legacy::IronHand>},
+    {"legacy-cards", CooledDown<game::legacy::Cards>},
+    {"legacy-paint-brush", CooledDown<game::legacy::Pinceau>},
+    {"legacy-portal-gun", CooledDown<game::legacy::PortalGun>},
 };
 
 // The rows of the weapons that have a power.
