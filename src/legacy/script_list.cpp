@@ -41,6 +41,9 @@ std::span<const ScriptDef> Scripts() {
         kCardsScript,
         kPinceauScript,
         kPortalGunScript,
+        kBazoukaScript,
+        kGunScript,
+        kSniperScript,
     };
     // clang-format on
     return list;

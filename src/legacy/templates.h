@@ -40,5 +40,8 @@ extern const ScriptDef kIronHandScript;
 extern const ScriptDef kCardsScript;
 extern const ScriptDef kPinceauScript;
 extern const ScriptDef kPortalGunScript;
+extern const ScriptDef kBazoukaScript;
+extern const ScriptDef kGunScript;
+extern const ScriptDef kSniperScript;
 
 }  // namespace game::legacy

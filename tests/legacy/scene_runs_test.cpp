@@ -20,6 +20,7 @@
 #include "legacy/cards.h"
 #include "legacy/double_axe.h"
 #include "legacy/faux.h"
+#include "legacy/firearms.h"
 #include "legacy/gauntlet.h"
 #include "legacy/grappin.h"
 #include "legacy/guitarre.h"
@@ -450,6 +451,24 @@ TEST_F(ScriptedRun, PortalGunBulletFliesIntoTheTargetAgainstTheFlick) {
     FlickAtTarget(25, {-1, -0.1f});
     EXPECT_TRUE(Script<PortalGun>().SuperBullet2->gameObject()->activeSelf() || Lost() > 0);
     EXPECT_GT(Lost(), 0.03f);
+}
+
+TEST_F(ScriptedRun, BazookaBigShotHitsTheTarget) {
+    Open("legacy-bazooka");
+    FlickAtTarget(25, {1, 0.1f});
+    EXPECT_GT(Lost(), 0.05f);
+}
+
+TEST_F(ScriptedRun, GunFanHitsTheTargetAgainstTheFlick) {
+    Open("legacy-gun");
+    FlickAtTarget(25, {-1, -0.05f});
+    EXPECT_GT(Lost(), 0.05f);
+}
+
+TEST_F(ScriptedRun, SniperHeavyShotHitsTheTargetAgainstThePulledStick) {
+    Open("legacy-sniper");
+    FlickAtTarget(20, {-1, -0.05f});
+    EXPECT_GT(Lost(), 0.1f);
 }
 
 // ---------------- Bot runs ----------------

@@ -17,6 +17,7 @@
 #include "legacy/cards.h"
 #include "legacy/double_axe.h"
 #include "legacy/faux.h"
+#include "legacy/firearms.h"
 #include "legacy/fouet.h"
 #include "legacy/gauntlet.h"
 #include "legacy/grappin.h"
@@ -111,6 +112,9 @@ inline const ScriptRow kScriptRows[] = {
     {"legacy-cards", CooledDown<game::legacy::Cards>},
     {"legacy-paint-brush", CooledDown<game::legacy::Pinceau>},
     {"legacy-portal-gun", CooledDown<game::legacy::PortalGun>},
+    {"legacy-bazooka", CooledDown<game::legacy::Bazouka>},
+    {"legacy-gun", CooledDown<game::legacy::Gun>},
+    {"legacy-sniper", CooledDown<game::legacy::Sniper>},
 };
 
 // The rows of the weapons that have a power.
