@@ -44,6 +44,7 @@ std::span<const ScriptDef> Scripts() {
         kBazoukaScript,
         kGunScript,
         kSniperScript,
+        kArmCannonScript,
     };
     // clang-format on
     return list;

@@ -43,5 +43,6 @@ extern const ScriptDef kPortalGunScript;
 extern const ScriptDef kBazoukaScript;
 extern const ScriptDef kGunScript;
 extern const ScriptDef kSniperScript;
+extern const ScriptDef kArmCannonScript;
 
 }  // namespace game::legacy

@@ -11,6 +11,7 @@
 #include "fighter/jambe.h"
 #include "legacy/arbalet.h"
 #include "legacy/arc.h"
+#include "legacy/arm_cannon.h"
 #include "legacy/baguette.h"
 #include "legacy/baton.h"
 #include "legacy/blade.h"
@@ -468,6 +469,18 @@ TEST_F(ScriptedRun, GunFanHitsTheTargetAgainstTheFlick) {
 TEST_F(ScriptedRun, SniperHeavyShotHitsTheTargetAgainstThePulledStick) {
     Open("legacy-sniper");
     FlickAtTarget(20, {-1, -0.05f});
+    EXPECT_GT(Lost(), 0.1f);
+}
+
+TEST_F(ScriptedRun, ArmCannonRedLaserHitsTheTargetAfterItsCharge) {
+    Open("legacy-arm-cannon");
+    auto& cannon = Script<ArmCannon>();
+    PastFirstAttackDelay();
+    cannon.Ability = ArmCannon::kRedLaser;
+    Flick({-1, 0.05f});
+    while (cannon.Cooldown > ArmCannon::kLaserAt) Step();
+    EXPECT_TRUE(cannon.SuperBullet1->activeSelf()) << "switched on at 151";
+    Step(25);
     EXPECT_GT(Lost(), 0.1f);
 }
 

@@ -8,6 +8,7 @@
 
 #include "legacy/arbalet.h"
 #include "legacy/arc.h"
+#include "legacy/arm_cannon.h"
 #include "legacy/baguette.h"
 #include "legacy/baton.h"
 #include "legacy/blade.h"
@@ -115,6 +116,7 @@ inline const ScriptRow kScriptRows[] = {
     {"legacy-bazooka", CooledDown<game::legacy::Bazouka>},
     {"legacy-gun", CooledDown<game::legacy::Gun>},
     {"legacy-sniper", CooledDown<game::legacy::Sniper>},
+    {"legacy-arm-cannon", CooledDown<game::legacy::ArmCannon>},
 };
 
 // The rows of the weapons that have a power.
