@@ -45,6 +45,8 @@ std::span<const ScriptDef> Scripts() {
         kGunScript,
         kSniperScript,
         kArmCannonScript,
+        kBombScript,
+        kPotionScript,
     };
     // clang-format on
     return list;

@@ -44,5 +44,7 @@ extern const ScriptDef kBazoukaScript;
 extern const ScriptDef kGunScript;
 extern const ScriptDef kSniperScript;
 extern const ScriptDef kArmCannonScript;
+extern const ScriptDef kBombScript;
+extern const ScriptDef kPotionScript;
 
 }  // namespace game::legacy

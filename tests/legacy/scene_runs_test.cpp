@@ -15,6 +15,7 @@
 #include "legacy/baguette.h"
 #include "legacy/baton.h"
 #include "legacy/blade.h"
+#include "legacy/bomb_launcher.h"
 #include "legacy/boomerang.h"
 #include "legacy/boot.h"
 #include "legacy/bouclier.h"
@@ -482,6 +483,26 @@ TEST_F(ScriptedRun, ArmCannonRedLaserHitsTheTargetAfterItsCharge) {
     EXPECT_TRUE(cannon.SuperBullet1->activeSelf()) << "switched on at 151";
     Step(25);
     EXPECT_GT(Lost(), 0.1f);
+}
+
+TEST_F(ScriptedRun, BombThrownAtTheTargetBlowsUpOnIt) {
+    Open("legacy-bomb");
+    FlickAtTarget(60, {1, 0.1f});
+    EXPECT_GT(Lost(), 0.05f);
+}
+
+TEST_F(ScriptedRun, PotionGiantDrinkMakesTheFighterAGiantForFiveSeconds) {
+    Open("legacy-potion");
+    auto& potion = Script<Potion>();
+    PastFirstAttackDelay();
+    potion.ability = Potion::kGiant;
+    const float before = carrier.Part(bp::kChest)->transform().localScale().x;
+    Flick({1, 0});
+    EXPECT_TRUE(potion.BIG);
+    EXPECT_GT(carrier.Part(bp::kChest)->transform().localScale().x, before * 1.2f);
+    Step(260);
+    EXPECT_FALSE(potion.BIG);
+    EXPECT_NEAR(carrier.Part(bp::kChest)->transform().localScale().x, before, 0.01f) << "back to size";
 }
 
 // ---------------- Bot runs ----------------

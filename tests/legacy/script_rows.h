@@ -12,6 +12,7 @@
 #include "legacy/baguette.h"
 #include "legacy/baton.h"
 #include "legacy/blade.h"
+#include "legacy/bomb_launcher.h"
 #include "legacy/boomerang.h"
 #include "legacy/boot.h"
 #include "legacy/bouclier.h"
@@ -117,6 +118,8 @@ inline const ScriptRow kScriptRows[] = {
     {"legacy-gun", CooledDown<game::legacy::Gun>},
     {"legacy-sniper", CooledDown<game::legacy::Sniper>},
     {"legacy-arm-cannon", CooledDown<game::legacy::ArmCannon>},
+    {"legacy-bomb", CooledDown<game::legacy::bomb>},
+    {"legacy-potion", CooledDown<game::legacy::Potion>},
 };
 
 // The rows of the weapons that have a power.
