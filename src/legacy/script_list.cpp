@@ -47,6 +47,7 @@ std::span<const ScriptDef> Scripts() {
         kArmCannonScript,
         kBombScript,
         kPotionScript,
+        kShurikenScript,
     };
     // clang-format on
     return list;

@@ -46,5 +46,6 @@ extern const ScriptDef kSniperScript;
 extern const ScriptDef kArmCannonScript;
 extern const ScriptDef kBombScript;
 extern const ScriptDef kPotionScript;
+extern const ScriptDef kShurikenScript;
 
 }  // namespace game::legacy

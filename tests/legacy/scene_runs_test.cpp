@@ -41,6 +41,7 @@
 #include "legacy/pioche.h"
 #include "legacy/portal_gun.h"
 #include "legacy/sci.h"
+#include "legacy/shuriken.h"
 #include "legacy/sword.h"
 #include "legacy/yoyo.h"
 #include "legacy_bench.h"
@@ -503,6 +504,14 @@ TEST_F(ScriptedRun, PotionGiantDrinkMakesTheFighterAGiantForFiveSeconds) {
     Step(260);
     EXPECT_FALSE(potion.BIG);
     EXPECT_NEAR(carrier.Part(bp::kChest)->transform().localScale().x, before, 0.01f) << "back to size";
+}
+
+TEST_F(ScriptedRun, ShurikenStarHitsTheTargetAndThrowsItBack) {
+    Open("legacy-shuriken");
+    const float targetX = Position(target, bp::kChest).x;
+    FlickAtTarget(20, {1, 0.15f});
+    EXPECT_EQ(Script<Shuriken>().NumberShuriken, 1);
+    EXPECT_GT(Lost() + (Position(target, bp::kChest).x - targetX) / 10, 0.1f) << "hurt or thrown";
 }
 
 // ---------------- Bot runs ----------------

@@ -40,6 +40,7 @@
 #include "legacy/portal_gun.h"
 #include "legacy/sci.h"
 #include "legacy/script_common.h"
+#include "legacy/shuriken.h"
 #include "legacy/sword.h"
 #include "legacy/yoyo.h"
 
@@ -120,6 +121,7 @@ inline const ScriptRow kScriptRows[] = {
     {"legacy-arm-cannon", CooledDown<game::legacy::ArmCannon>},
     {"legacy-bomb", CooledDown<game::legacy::bomb>},
     {"legacy-potion", CooledDown<game::legacy::Potion>},
+    {"legacy-shuriken", CooledDown<game::legacy::Shuriken>},
 };
 
 // The rows of the weapons that have a power.
