@@ -110,8 +110,9 @@ void animeFightData::CheckDecoded() {
 int animeFightData::PlayableWeapon(int n) {
     if (n <= 0 || n > kWeaponCount || !WeaponTemplateName(n).empty()) return n;
     std::vector<int> built;
+    // Stand-ins hold on one limb: a two-handed one given for the second hand would be refused.
     for (const WeaponEntry& e : WeaponList())
-        if (e.built()) built.push_back(e.number);
+        if (e.built() && e.family->claim == LimbClaim::SingleLimb) built.push_back(e.number);
     if (built.empty()) return 0;
     const int stand = built[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(built.size())))];
     eng::Log::Info("Boss weapon " + Num(n) + " not in the game yet: weapon " + Num(stand));
