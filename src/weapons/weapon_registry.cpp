@@ -14,6 +14,7 @@
 #include "weapons/melee/spear/spear_template.h"
 #include "weapons/melee/sword/sword_template.h"
 #include "weapons/ranged/bomb/bomb_template.h"
+#include "weapons/ranged/grapple/grapple_template.h"
 #include "weapons/ranged/guitar/guitar_template.h"
 #include "weapons/ranged/gun/gun_template.h"
 #include "weapons/ranged/potion/potion_template.h"
@@ -29,7 +30,7 @@ constexpr auto R = WeaponKind::Ranged;
 constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {1, "Sword", 29, M, &kSwordFamily},
     {2, "Hammer", 29, M, &kHammerFamily},
-    {3, "Grapple", 29, R, nullptr},
+    {3, "Grapple", 29, R, &kGrappleFamily},
     {4, "Gun", 29, R, &kGunFamily},
     {5, "Scepter", 29, R, &kScepterFamily},
     {6, "Flail", 29, M, &kFlailFamily},

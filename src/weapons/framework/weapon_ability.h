@@ -67,6 +67,9 @@ class WeaponAbility : public ABILITY_CLASS {
 
     // Switches the ability off and undoes its set-up.
     void Finish();
+    // The first steps of every activation: the owner, the duration (also as TotalTime), the
+    // ability aim of the moment and the component switched on.
+    void KeepActivation(int timeAb, PlayerDirection* playdirPl);
 };
 
 }  // namespace game
