@@ -14,6 +14,7 @@
 #include "weapons/melee/spear/spear_template.h"
 #include "weapons/melee/sword/sword_template.h"
 #include "weapons/ranged/bomb/bomb_template.h"
+#include "weapons/ranged/boomerang/boomerang_template.h"
 #include "weapons/ranged/grapple/grapple_template.h"
 #include "weapons/ranged/guitar/guitar_template.h"
 #include "weapons/ranged/gun/gun_template.h"
@@ -35,7 +36,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {5, "Scepter", 29, R, &kScepterFamily},
     {6, "Flail", 29, M, &kFlailFamily},
     {7, "Bow", 29, R, nullptr},
-    {8, "Boomerang", 23, R, nullptr},
+    {8, "Boomerang", 23, R, &kBoomerangFamily},
     {9, "Boxing Gloves", 17, M, nullptr},
     {10, "Ice cream", 24, M, nullptr},
     {11, "Boots", 29, M, nullptr},
