@@ -47,18 +47,11 @@ eng::Vec2 BoomerangCont::SpringForce() const {
 
 void BoomerangCont::FollowAim() {
     if (!hj || (LaunchGrappin && LaunchGrappin->enabled())) return;
-    float hang = 0;
+    if (direction.x >= -kSideDeadBand && direction.x <= kSideDeadBand) return;
     eng::Vec2 grip = kGripRight;
-    if (direction.x > kSideDeadBand) {
-        hang = kHangRight;
-    } else if (direction.x < -kSideDeadBand) {
-        hang = kHangLeft;
-        grip.x = -grip.x;
-    } else {
-        return;
-    }
+    if (direction.x < 0) grip.x = -grip.x;
+    // The grip goes to the tip on the aim's side; the boomerang swings free on it (see the header).
     if (hj->anchor() != grip) hj->SetAnchor(grip);
-    if (hj->limits().min != hang || hj->limits().max != hang) hj->SetLimits({hang, hang});
 }
 
 void BoomerangCont::AimForce() {
@@ -109,8 +102,9 @@ void BoomerangLaunch::activated(int timeAb, PlayerDirection* playdirPl, int numA
 }
 
 void BoomerangLaunch::Catch() {
+    if (boomerang->Rb && boomerang->rbAttached)
+        kit::IntoHand(*boomerang->Rb, *boomerang->hj, *boomerang->rbAttached);
     boomerang->hj->SetEnabled(true);
-    if (boomerang->Rb && boomerang->rbAttached) boomerang->Rb->SetRotation(boomerang->rbAttached->rotation());
     boomerang->TimeAbilityActive = 0;
     timeToRetakeBoomerang = 0;
     if (CollisionWeapon* col = boomerang->colWeap) {

@@ -6,7 +6,9 @@
 // cooldown ends at once.
 //
 // BoomerangCont, the controller, sits on the boomerang itself. In the hand the hinge follows the
-// aim's side (the grip and the hang angle mirror); in hand and in flight the spring pulls the
+// aim's side (the grip goes to the arm tip on that side). The hinge has no angle limits: held at a
+// fixed angle to the hand, the boomerang was wrenched against walls it hung by and sent the
+// physics out of bounds, so it swings free on its grip. In hand and in flight the spring pulls the
 // boomerang to the limb by SpeedReturnFactor x retrunspeed x d^2 x (limb - boomerang) / 60, d
 // being the distance. No aim force, no indicator colours.
 //
@@ -37,9 +39,8 @@ class teleportable;
 
 class BoomerangCont : public eng::Behaviour<BoomerangCont, WeaponController> {
   public:
-    // The hinge's grip and hang angle on each side of the aim.
+    // The hinge's grip on the aim's positive side (mirrored on the other).
     static constexpr eng::Vec2 kGripRight{0.804f, -0.32f};
-    static constexpr float kHangRight = 90, kHangLeft = -30;
     static constexpr float kSideDeadBand = 0.1f;
 
     // The throw (a BoomerangLaunch).

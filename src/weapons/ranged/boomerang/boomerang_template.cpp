@@ -62,8 +62,6 @@ eng::GameObject* BuildBoomerang(eng::World& w) {
                                                 .mass = boomerang::kMass,
                                                 .angularDrag = 0.3f,
                                                 .gripAnchor = BoomerangCont::kGripRight});
-    root.hinge->SetUseLimits(true);
-    root.hinge->SetLimits({BoomerangCont::kHangRight, BoomerangCont::kHangRight});
     // Fast and spinning: continuous collision.
     root.body->SetBullet(true);
     DrawBoomerang(w, *root.object);

@@ -139,7 +139,6 @@ TEST_F(BoomerangTest, InHandItHangsOnTheSideOfTheAim) {
     EXPECT_EQ(boom->hj->anchor(), game::BoomerangCont::kGripRight);
     Push(holder, {-1, 0});
     EXPECT_FLOAT_EQ(boom->hj->anchor().x, -game::BoomerangCont::kGripRight.x);
-    EXPECT_FLOAT_EQ(boom->hj->limits().min, game::BoomerangCont::kHangLeft);
     // Straight up keeps the last side.
     Push(holder, {0.05f, 1});
     EXPECT_FLOAT_EQ(boom->hj->anchor().x, -game::BoomerangCont::kGripRight.x);
