@@ -13,6 +13,7 @@
 #include "weapons/melee/hammer/hammer_template.h"
 #include "weapons/melee/spear/spear_template.h"
 #include "weapons/melee/sword/sword_template.h"
+#include "weapons/ranged/blades/blades_template.h"
 #include "weapons/ranged/bomb/bomb_template.h"
 #include "weapons/ranged/boomerang/boomerang_template.h"
 #include "weapons/ranged/grapple/grapple_template.h"
@@ -68,7 +69,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {37, "Harp", 29, R, &kHarpFamily},
     {38, "lollipop", 29, M, nullptr},
     {39, "Lantern", 29, R, nullptr},
-    {40, "Blades", 29, R, nullptr},
+    {40, "Blades", 29, R, &kBladesFamily},
     {41, "Magnet", 29, R, nullptr},
     // No menu caption.
     {42, " ", 29, M, nullptr},  // claws
