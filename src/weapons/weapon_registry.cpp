@@ -21,6 +21,7 @@
 #include "weapons/ranged/gun/gun_template.h"
 #include "weapons/ranged/potion/potion_template.h"
 #include "weapons/ranged/scepter/scepter_template.h"
+#include "weapons/ranged/shuriken/shuriken_template.h"
 
 namespace game {
 
@@ -57,7 +58,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {25, "Laser Sword", 20, M, nullptr},
     {26, "Bazooka", 29, R, nullptr},
     {27, "Pickaxe", 29, M, nullptr},
-    {28, "Shuriken", 29, R, nullptr},
+    {28, "Shuriken", 29, R, &kShurikenFamily},
     {29, "Iron Hand", 25, R, nullptr},
     {30, "PaintBrush", 25, R, nullptr},
     {31, "Battle axe", 24, M, nullptr},

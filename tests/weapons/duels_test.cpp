@@ -46,6 +46,7 @@ const Duel kDuels[] = {
     {13, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},  // guitar
     {5, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},   // scepter
     {37, true, {"numAbility 0", "numAbility 1", "numAbility 2", "eff.rbLink = "}},    // harp
+    {28, true, {"numObj = "}},                                                        // shuriken
     {40, true},                                                                       // blades
     {8, true},                                                                        // boomerang
     {3, true},                                                                        // grapple
