@@ -19,6 +19,7 @@
 #include "weapons/ranged/grapple/grapple_template.h"
 #include "weapons/ranged/guitar/guitar_template.h"
 #include "weapons/ranged/gun/gun_template.h"
+#include "weapons/ranged/ironhand/ironhand_template.h"
 #include "weapons/ranged/potion/potion_template.h"
 #include "weapons/ranged/scepter/scepter_template.h"
 #include "weapons/ranged/shuriken/shuriken_template.h"
@@ -59,7 +60,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {26, "Bazooka", 29, R, nullptr},
     {27, "Pickaxe", 29, M, nullptr},
     {28, "Shuriken", 29, R, &kShurikenFamily},
-    {29, "Iron Hand", 25, R, nullptr},
+    {29, "Iron Hand", 25, R, &kIronHandFamily},
     {30, "PaintBrush", 25, R, nullptr},
     {31, "Battle axe", 24, M, nullptr},
     {32, "Arm Cannon", 21, R, nullptr},
@@ -69,7 +70,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {36, "Crossbow", 24, R, nullptr},
     {37, "Harp", 29, R, &kHarpFamily},
     {38, "lollipop", 29, M, nullptr},
-    {39, "Lantern", 29, R, nullptr},
+    {39, "Lantern", 29, R, &kLanternFamily},
     {40, "Blades", 29, R, &kBladesFamily},
     {41, "Magnet", 29, R, nullptr},
     // No menu caption.
