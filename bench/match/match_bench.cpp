@@ -6,7 +6,8 @@
 //
 // Each arena is played a second time with the bots holding ranged weapons (the gun, the bomb, the
 // potion, the guitar, the scepter and the harp, four at a time, each arena moving them on by one
-// slot): what their tick costs against the swords'.
+// slot): what their tick costs against the swords'. RA_BENCH_RANGED (weapon numbers separated by
+// commas, e.g. "3,8,40,28") plays other ranged weapons in their place.
 #include <box2d/box2d.h>
 #include <unistd.h>
 
@@ -14,10 +15,12 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "arena/duel_scene.h"
 #include "arena/match/match_setup.h"
@@ -41,6 +44,22 @@ constexpr int kBuiltInArenas = 42;
 constexpr float kAfterEnd = 2;  // seconds shown after an end before the next match
 // The gun, the bomb, the potion, the guitar, the scepter and the harp.
 constexpr std::array<int, 6> kRangedWeapons{4, 15, 35, 13, 5, 37};
+
+// The ranged weapons to play: RA_BENCH_RANGED's numbers, else kRangedWeapons.
+std::vector<int> RangedWeapons() {
+    std::vector<int> list;
+    if (const char* env = std::getenv("RA_BENCH_RANGED")) {
+        for (const char* at = env; *at;) {
+            char* end = nullptr;
+            const long n = std::strtol(at, &end, 10);
+            if (end == at) break;
+            if (n > 0) list.push_back(static_cast<int>(n));
+            at = *end == ',' ? end + 1 : end;
+        }
+    }
+    if (list.empty()) list.assign(kRangedWeapons.begin(), kRangedWeapons.end());
+    return list;
+}
 
 // The layer of a fixture's collider, kept in the copy's user data.
 int LayerOf(b2Fixture* f) {
@@ -268,12 +287,13 @@ int main() {
     // see the same arenas and the same load of the machine.
     Pass swords, ranged;
     LayerFilter filter;
+    const std::vector<int> rangedWeapons = RangedWeapons();
     for (int map = 0; static_cast<double>(std::min(swords.ticks, ranged.ticks)) * kDt < kSimulatedGoal;
          ++map) {
         PlayMatch(world, *gm, map, {1, 1, 1, 1}, swords, filter);
         std::array<int, 4> w{};
         for (std::size_t slot = 0; slot < w.size(); ++slot)
-            w[slot] = kRangedWeapons[(static_cast<std::size_t>(map) + slot) % kRangedWeapons.size()];
+            w[slot] = rangedWeapons[(static_cast<std::size_t>(map) + slot) % rangedWeapons.size()];
         PlayMatch(world, *gm, map, w, ranged, filter);
     }
     Report("swords", swords);
