@@ -199,7 +199,7 @@ TEST_F(ArenaTest, EveryWeaponStartsInItsOwnersHand) {
         }
         for (int ticks : {1, begin->count - 2, 100}) {
             Step(ticks);
-            // Each grip (a hinge, or a chain no longer than its length) held by a hand or a foot,
+            // Each grip (a hinge, a weld, or a chain no longer than its length) held by a hand or a foot,
             // against the limb that holds it.
             int grips[4] = {};
             auto check = [&](const eng::Joint2D& joint, eng::Vec2 anchor, float reach) {
@@ -215,6 +215,8 @@ TEST_F(ArenaTest, EveryWeaponStartsInItsOwnersHand) {
             };
             for (const auto* hinge : world->FindObjectsOfType<eng::HingeJoint2D>())
                 check(*hinge, hinge->anchor(), 1.0f);
+            for (const auto* weld : world->FindObjectsOfType<eng::FixedJoint2D>())
+                check(*weld, weld->anchor, 1.0f);
             for (const auto* chain : world->FindObjectsOfType<eng::DistanceJoint2D>())
                 check(*chain, chain->anchor, chain->distance + 1.0f);
             for (int s = 0; s < 4; ++s) EXPECT_GE(grips[s], 1) << "map " << map << " slot " << s;
