@@ -11,6 +11,7 @@
 #include "weapons/melee/dagger/dagger_template.h"
 #include "weapons/melee/flail/flail_template.h"
 #include "weapons/melee/hammer/hammer_template.h"
+#include "weapons/melee/mace/mace_template.h"
 #include "weapons/melee/spear/spear_template.h"
 #include "weapons/melee/sword/sword_template.h"
 #include "weapons/ranged/bomb/bomb_template.h"
@@ -69,11 +70,11 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {40, "Blades", 29, R, nullptr},
     {41, "Magnet", 29, R, nullptr},
     // No menu caption.
-    {42, " ", 29, M, nullptr},  // claws
-    {43, " ", 29, M, nullptr},  // mace
-    {44, " ", 29, M, nullptr},  // saber
-    {45, " ", 29, M, nullptr},  // wheels
-    {46, " ", 29, M, nullptr},  // whip
+    {42, " ", 29, M, nullptr},       // claws
+    {43, " ", 29, M, &kMaceFamily},  // mace
+    {44, " ", 29, M, nullptr},       // saber
+    {45, " ", 29, M, nullptr},       // wheels
+    {46, " ", 29, M, nullptr},       // whip
 }};
 
 constexpr bool NumberedInOrder() {
