@@ -12,6 +12,7 @@
 #include "weapons/melee/flail/flail_template.h"
 #include "weapons/melee/hammer/hammer_template.h"
 #include "weapons/melee/mace/mace_template.h"
+#include "weapons/melee/saw/saw_template.h"
 #include "weapons/melee/spear/spear_template.h"
 #include "weapons/melee/sword/sword_template.h"
 #include "weapons/ranged/bomb/bomb_template.h"
@@ -45,7 +46,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {15, "Bomb", 29, R, &kBombFamily},
     {16, "Portal Gun", 23, R, nullptr},
     {17, "scythe", 29, M, nullptr},
-    {18, "Circular Saw", 20, M, nullptr},
+    {18, "Circular Saw", 20, M, &kCircularSawFamily},
     {19, "Axe", 29, M, &kAxeFamily},
     {20, "Lance", 29, M, nullptr},
     {21, "Sniper", 29, R, nullptr},
