@@ -14,6 +14,7 @@
 #include "weapons/melee/mace/mace_template.h"
 #include "weapons/melee/saw/saw_template.h"
 #include "weapons/melee/spear/spear_template.h"
+#include "weapons/melee/staff/staff_template.h"
 #include "weapons/melee/sword/sword_template.h"
 #include "weapons/ranged/bomb/bomb_template.h"
 #include "weapons/ranged/guitar/guitar_template.h"
@@ -62,7 +63,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {31, "Battle axe", 24, M, nullptr},
     {32, "Arm Cannon", 21, R, nullptr},
     {33, "Cards", 29, R, nullptr},
-    {34, "Staff", 29, M, nullptr},
+    {34, "Staff", 29, M, &kStaffFamily},
     {35, "Potion", 29, R, &kPotionFamily},
     {36, "Crossbow", 24, R, nullptr},
     {37, "Harp", 29, R, &kHarpFamily},
