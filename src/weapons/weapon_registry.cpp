@@ -11,6 +11,7 @@
 #include "weapons/melee/dagger/dagger_template.h"
 #include "weapons/melee/flail/flail_template.h"
 #include "weapons/melee/hammer/hammer_template.h"
+#include "weapons/melee/katana/katana_template.h"
 #include "weapons/melee/mace/mace_template.h"
 #include "weapons/melee/saw/saw_template.h"
 #include "weapons/melee/spear/spear_template.h"
@@ -43,7 +44,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {11, "Boots", 29, M, nullptr},
     {12, "Dagger", 29, M, &kDaggerFamily},
     {13, "Guitar", 29, R, &kGuitarFamily},
-    {14, "Katana", 29, M, nullptr},
+    {14, "Katana", 29, M, &kKatanaFamily},
     {15, "Bomb", 29, R, &kBombFamily},
     {16, "Portal Gun", 23, R, nullptr},
     {17, "scythe", 29, M, nullptr},

@@ -44,6 +44,7 @@ const Duel kDuels[] = {
     {43, false, {"IcePower = "}},                 // mace
     {18},                                         // circular saw
     {34},                                         // staff
+    {14, false, {"numObj = "}},                   // katana
 
     {35, true, {"Punch Potion", "numObj = "}},                                        // potion
     {13, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},  // guitar
