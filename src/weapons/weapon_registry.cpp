@@ -11,6 +11,7 @@
 #include "weapons/melee/dagger/dagger_template.h"
 #include "weapons/melee/flail/flail_template.h"
 #include "weapons/melee/hammer/hammer_template.h"
+#include "weapons/melee/icecream/icecream_template.h"
 #include "weapons/melee/katana/katana_template.h"
 #include "weapons/melee/mace/mace_template.h"
 #include "weapons/melee/saw/saw_template.h"
@@ -40,7 +41,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {7, "Bow", 29, R, nullptr},
     {8, "Boomerang", 23, R, nullptr},
     {9, "Boxing Gloves", 17, M, nullptr},
-    {10, "Ice cream", 24, M, nullptr},
+    {10, "Ice cream", 24, M, &kIceCreamFamily},
     {11, "Boots", 29, M, nullptr},
     {12, "Dagger", 29, M, &kDaggerFamily},
     {13, "Guitar", 29, R, &kGuitarFamily},
