@@ -15,6 +15,7 @@
 #include "weapons/melee/katana/katana_template.h"
 #include "weapons/melee/mace/mace_template.h"
 #include "weapons/melee/saw/saw_template.h"
+#include "weapons/melee/scythe/scythe_template.h"
 #include "weapons/melee/spear/spear_template.h"
 #include "weapons/melee/staff/staff_template.h"
 #include "weapons/melee/sword/sword_template.h"
@@ -48,7 +49,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {14, "Katana", 29, M, &kKatanaFamily},
     {15, "Bomb", 29, R, &kBombFamily},
     {16, "Portal Gun", 23, R, nullptr},
-    {17, "scythe", 29, M, nullptr},
+    {17, "scythe", 29, M, &kScytheFamily},
     {18, "Circular Saw", 20, M, &kCircularSawFamily},
     {19, "Axe", 29, M, &kAxeFamily},
     {20, "Lance", 29, M, nullptr},

@@ -46,6 +46,7 @@ const Duel kDuels[] = {
     {34},                                         // staff
     {14, false, {"numObj = "}},                   // katana
     {10, false, {"numObj = "}},                   // ice cream
+    {17, false, {"numObj = "}},                   // scythe
 
     {35, true, {"Punch Potion", "numObj = "}},                                        // potion
     {13, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},  // guitar
