@@ -13,6 +13,7 @@
 #include "weapons/melee/hammer/hammer_template.h"
 #include "weapons/melee/icecream/icecream_template.h"
 #include "weapons/melee/katana/katana_template.h"
+#include "weapons/melee/lance/lance_template.h"
 #include "weapons/melee/mace/mace_template.h"
 #include "weapons/melee/saw/saw_template.h"
 #include "weapons/melee/scythe/scythe_template.h"
@@ -52,7 +53,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {17, "scythe", 29, M, &kScytheFamily},
     {18, "Circular Saw", 20, M, &kCircularSawFamily},
     {19, "Axe", 29, M, &kAxeFamily},
-    {20, "Lance", 29, M, nullptr},
+    {20, "Lance", 29, M, &kLanceFamily},
     {21, "Sniper", 29, R, nullptr},
     {22, "Shield", 29, M, nullptr},
     {23, "Gauntlet", 28, M, nullptr},

@@ -33,20 +33,21 @@ struct Duel {
 
 // One line per weapon.
 const Duel kDuels[] = {
-    {1},                                          // sword
-    {2},                                          // hammer
-    {4, true},                                    // gun
-    {6},                                          // flail
-    {12},                                         // dagger
-    {15, true},                                   // bomb
-    {19},                                         // axe
-    {24, false, {"weakAttack", "strongAttack"}},  // spear
-    {43, false, {"IcePower = "}},                 // mace
-    {18},                                         // circular saw
-    {34},                                         // staff
-    {14, false, {"numObj = "}},                   // katana
-    {10, false, {"numObj = "}},                   // ice cream
-    {17, false, {"numObj = "}},                   // scythe
+    {1},                                                                            // sword
+    {2},                                                                            // hammer
+    {4, true},                                                                      // gun
+    {6},                                                                            // flail
+    {12},                                                                           // dagger
+    {15, true},                                                                     // bomb
+    {19},                                                                           // axe
+    {24, false, {"weakAttack", "strongAttack"}},                                    // spear
+    {43, false, {"IcePower = "}},                                                   // mace
+    {18},                                                                           // circular saw
+    {34},                                                                           // staff
+    {14, false, {"numObj = "}},                                                     // katana
+    {10, false, {"numObj = "}},                                                     // ice cream
+    {17, false, {"numObj = "}},                                                     // scythe
+    {20, false, {"numAbility 0", "numAbility 1", "colorAbility = ", "numObj = "}},  // lance
 
     {35, true, {"Punch Potion", "numObj = "}},                                        // potion
     {13, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},  // guitar
