@@ -260,14 +260,15 @@ TEST_F(BossFightTest, TheBossHoldsItsExtraWeaponsInItsSecondHandAndFirstFoot) {
     EXPECT_TRUE(foot1) << boss->Data;
 }
 
-// The bosses whose records name a weapon of the first melee families (hammer 2, flail 6, dagger
-// 12, axe 19, spear 24) hold that weapon, not a stand-in, on the limb the record names it for:
+// The bosses whose records name a weapon of the melee families (hammer 2, flail 6, dagger 12, axe
+// 19, spear 24, circular saw 18, staff 34, katana 14, ice cream 10, scythe 17, lance 20) hold that
+// weapon, not a stand-in, on the limb the record names it for:
 // main weapon in the first hand, second weapon in the second, third on the first foot. A number
 // is checked once its family is in the game. The miner's and the warlord's hammer sits on the
 // first foot, whose slot it claims, and spins there without holding either arm.
 TEST_F(BossFightTest, RecordsNamingTheFirstMeleeWeaponsGiveThemOnTheNamedLimbs) {
     constexpr int kHammer = 2;
-    const int numbers[] = {kHammer, 6, 12, 19, 24};
+    const int numbers[] = {kHammer, 6, 12, 19, 24, 18, 34, 14, 10, 17, 20};
     struct Named {
         std::string record;
         int slot;  // 0 main, 1 second hand, 2 first foot
@@ -318,7 +319,11 @@ TEST_F(BossFightTest, RecordsNamingTheFirstMeleeWeaponsGiveThemOnTheNamedLimbs) 
 
             // The hammer's spin on the foot, the boss's brain and stick left out: it runs, and
             // neither arm is held while it does.
-            pd->gameObject()->GetComponent<game::BotAi>()->SetEnabled(false);
+            // Its scans are delayed calls, which reach a switched-off component: they go too, so
+            // that no stick of the brain fires the other weapons meanwhile.
+            auto* brain = pd->gameObject()->GetComponent<game::BotAi>();
+            brain->SetEnabled(false);
+            brain->CancelInvoke();
             pd->direction = {};
             pd->JoystickTouch = false;
             world->RunFixedFrames(game::WeaponController::kStartTicks);
