@@ -4,9 +4,10 @@
 // half second (bodies, masses, fixtures, joints and the layer filter, nothing of the game) and
 // the copy is stepped as many ticks as the match went on; the copy costs nothing to the timing.
 //
-// Each arena is played a second time with the bots holding ranged weapons (the gun, the bomb, the
-// potion, the guitar, the scepter and the harp, four at a time, each arena moving them on by one
-// slot): what their tick costs against the swords'.
+// Each arena is played again with the bots holding ranged weapons, once per group (the gun, the
+// bomb, the potion, the guitar, the scepter and the harp; the bow, the crossbow, the sniper, the
+// bazooka and the arm cannon), four at a time, each arena moving them on by one slot: what their
+// tick costs against the swords'.
 #include <box2d/box2d.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "arena/duel_scene.h"
 #include "arena/match/match_setup.h"
@@ -39,8 +41,14 @@ constexpr int kCopyEvery = 25;
 constexpr double kSimulatedGoal = 600;  // seconds of play measured
 constexpr int kBuiltInArenas = 42;
 constexpr float kAfterEnd = 2;  // seconds shown after an end before the next match
-// The gun, the bomb, the potion, the guitar, the scepter and the harp.
-constexpr std::array<int, 6> kRangedWeapons{4, 15, 35, 13, 5, 37};
+struct WeaponGroup {
+    const char* name;
+    std::vector<int> weapons;
+};
+const WeaponGroup kRangedGroups[] = {
+    {"the gun, bomb, potion, guitar, scepter and harp", {4, 15, 35, 13, 5, 37}},
+    {"the bow, crossbow, sniper, bazooka and arm cannon", {7, 36, 21, 26, 32}},
+};
 
 // The layer of a fixture's collider, kept in the copy's user data.
 int LayerOf(b2Fixture* f) {
@@ -264,21 +272,32 @@ int main() {
     gm->TypePl = {3, 3, 3, 3};
     gm->TeamPl = {0, 1, 2, 3};
 
-    // Each arena is played with swords, then with ranged weapons, in turn, so that both figures
-    // see the same arenas and the same load of the machine.
-    Pass swords, ranged;
+    // Each arena is played with swords, then with each group of ranged weapons, in turn, so that
+    // all figures see the same arenas and the same load of the machine.
+    Pass swords;
+    std::vector<Pass> ranged(std::size(kRangedGroups));
     LayerFilter filter;
-    for (int map = 0; static_cast<double>(std::min(swords.ticks, ranged.ticks)) * kDt < kSimulatedGoal;
-         ++map) {
+    const auto fewest = [&] {
+        long n = swords.ticks;
+        for (const Pass& p : ranged) n = std::min(n, p.ticks);
+        return n;
+    };
+    for (int map = 0; static_cast<double>(fewest()) * kDt < kSimulatedGoal; ++map) {
         PlayMatch(world, *gm, map, {1, 1, 1, 1}, swords, filter);
-        std::array<int, 4> w{};
-        for (std::size_t slot = 0; slot < w.size(); ++slot)
-            w[slot] = kRangedWeapons[(static_cast<std::size_t>(map) + slot) % kRangedWeapons.size()];
-        PlayMatch(world, *gm, map, w, ranged, filter);
+        for (std::size_t g = 0; g < ranged.size(); ++g) {
+            const std::vector<int>& group = kRangedGroups[g].weapons;
+            std::array<int, 4> w{};
+            for (std::size_t slot = 0; slot < w.size(); ++slot)
+                w[slot] = group[(static_cast<std::size_t>(map) + slot) % group.size()];
+            PlayMatch(world, *gm, map, w, ranged[g], filter);
+        }
     }
     Report("swords", swords);
-    Report("ranged weapons", ranged);
-    std::printf("tick of the ranged weapons against the swords': %.2f\n", ranged.Tick() / swords.Tick());
+    for (std::size_t g = 0; g < ranged.size(); ++g) {
+        Report(kRangedGroups[g].name, ranged[g]);
+        std::printf("tick of %s against the swords': %.2f\n", kRangedGroups[g].name,
+                    ranged[g].Tick() / swords.Tick());
+    }
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     return 0;

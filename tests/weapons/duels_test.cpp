@@ -33,21 +33,33 @@ struct Duel {
 
 // One line per weapon.
 const Duel kDuels[] = {
-    {1},                                                                            // sword
-    {2},                                                                            // hammer
-    {4, true},                                                                      // gun
-    {6},                                                                            // flail
-    {12},                                                                           // dagger
-    {15, true},                                                                     // bomb
-    {19},                                                                           // axe
-    {24, false, {"weakAttack", "strongAttack"}},                                    // spear
-    {43, false, {"IcePower = "}},                                                   // mace
-    {18},                                                                           // circular saw
-    {34},                                                                           // staff
-    {14, false, {"numObj = "}},                                                     // katana
-    {10, false, {"numObj = "}},                                                     // ice cream
-    {17, false, {"numObj = "}},                                                     // scythe
-    {20, false, {"numAbility 0", "numAbility 1", "colorAbility = ", "numObj = "}},  // lance
+    {1},                                          // sword
+    {2},                                          // hammer
+    {4, true},                                    // gun
+    {6},                                          // flail
+    {7, true},                                    // bow
+    {9, false, {"AUTO KNOCKBACK"}},               // boxing gloves: the flurry lands
+    {12},                                         // dagger
+    {15, true},                                   // bomb
+    {19},                                         // axe
+    {21, true},                                   // sniper
+    {24, false, {"weakAttack", "strongAttack"}},  // spear
+    {26, true},                                   // bazooka
+    // battle axe: all three abilities fire
+    {31, false, {"numAbility 0", "numAbility 1", "numAbility 2"}},
+    {32, true, {"is efffect active = "}},  // arm cannon
+    // crossbow: both special abilities fired
+    {36, true, {"Ability Power =0", "Ability Power =1"}},
+    {38},                          // lollipop
+    {42},                          // claws
+    {43, false, {"IcePower = "}},  // mace
+    {18},                          // circular saw
+    {34},                          // staff
+    {14, false, {"numObj = "}},    // katana
+    {10, false, {"numObj = "}},    // ice cream
+    {17, false, {"numObj = "}},    // scythe
+    // lance: both abilities fire
+    {20, false, {"numAbility 0", "numAbility 1", "colorAbility = ", "numObj = "}},
 
     {35, true, {"Punch Potion", "numObj = "}},                                        // potion
     {13, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},  // guitar

@@ -1,7 +1,6 @@
 #include "arena/boss/anime_fight_data.h"
 
 #include <algorithm>
-#include <map>
 
 #include "arena/boss/boss_look.h"
 #include "fighter/char_hp.h"
@@ -14,7 +13,6 @@
 #include "platform/physics/physics.h"
 #include "state/game_manager.h"
 #include "weapons/arming.h"
-#include "weapons/framework/weapon_controller.h"
 #include "weapons/weapon_registry.h"
 
 namespace game {
@@ -109,32 +107,12 @@ void animeFightData::CheckDecoded() {
     }
 }
 
-namespace {
-// Whether each built weapon holds a single limb (not both hands or both feet), read once from its
-// template.
-bool HoldsOneLimb(int number) {
-    static const std::map<int, bool> known = [] {
-        std::map<int, bool> m;
-        eng::World scratch;
-        RegisterWeaponTemplates(scratch);
-        for (const WeaponEntry& e : WeaponList()) {
-            if (!e.built()) continue;
-            eng::GameObject* obj = scratch.Instantiate(e.templateName());
-            const auto* c = obj ? obj->GetComponent<WeaponController>() : nullptr;
-            m[e.number] = c && c->claimForm() == LimbClaim::SingleLimb;
-        }
-        return m;
-    }();
-    const auto it = known.find(number);
-    return it != known.end() && it->second;
-}
-}  // namespace
-
-int animeFightData::PlayableWeapon(int n, bool oneLimb) {
+int animeFightData::PlayableWeapon(int n) {
     if (n <= 0 || n > kWeaponCount || !WeaponTemplateName(n).empty()) return n;
     std::vector<int> built;
+    // Stand-ins hold on one limb: a two-handed one given for the second hand would be refused.
     for (const WeaponEntry& e : WeaponList())
-        if (e.built() && (!oneLimb || HoldsOneLimb(e.number))) built.push_back(e.number);
+        if (e.built() && e.family->claim == LimbClaim::SingleLimb) built.push_back(e.number);
     if (built.empty()) return 0;
     const int stand = built[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(built.size())))];
     eng::Log::Info("Boss weapon " + Num(n) + " not in the game yet: weapon " + Num(stand));
@@ -200,8 +178,7 @@ bool animeFightData::SetUp() {
     gm->TeamPl[kBossSlot] = BossTeam(*gm);
     gm->Outline3 = kBossOutline;
     gm->map = Map;
-    // A stand-in for the main weapon leaves the second hand free when the record fills it.
-    gm->weaponG = PlayableWeapon(weapon31, weapon32 != 0);
+    gm->weaponG = PlayableWeapon(weapon31);
     gm->AccesorieG = skin3;
     gm->color3 = color3;
     gm->damageMult = 1;
@@ -271,7 +248,7 @@ void animeFightData::ArmExtraWeapons() {
                             {weapon33, pd->PiedsR.empty() ? nullptr : pd->PiedsR[0], kFirstFoot}};
     for (const Extra& e : extras) {
         if (e.number == 0) continue;
-        if (!ArmFighter(world(), {.weaponNumber = PlayableWeapon(e.number, true),
+        if (!ArmFighter(world(), {.weaponNumber = PlayableWeapon(e.number),
                                   .fighter = root,
                                   .owner = pd,
                                   .limb = e.limb,

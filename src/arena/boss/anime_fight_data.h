@@ -70,10 +70,8 @@ class animeFightData : public eng::Behaviour<animeFightData> {
     bool keepsPlayerSettings() const { return keeping_; }
 
     // A weapon number the game can hand out: n itself when its weapon is in the game, 0 stays 0,
-    // and a number of the weapon table whose weapon has not arrived yet gives one that has; with
-    // oneLimb, one that holds a single limb, so that it leaves the boss's other limbs to the other
-    // weapons of its record.
-    static int PlayableWeapon(int n, bool oneLimb = false);
+    // and a number of the weapon table whose weapon has not arrived yet gives one that has.
+    static int PlayableWeapon(int n);
 
     // Arms the boss's second-hand and first-foot weapons (after the arena set-up gave it its
     // main weapon).

@@ -6,8 +6,8 @@ namespace game {
 // weapon, foot weapon, accessory, health letter, size letter, bot level, arena. Weapon numbers
 // are those of the menu (1 sword, 2 hammer, 4 gun, 6 flail, 7 bow, 11 boots, 12 dagger, 14 katana,
 // 17 scythe, 18 circular saw, 19 axe, 20 lance, 22 shield, 24 spear, 25 laser sword, 26 bazooka,
-// 27 pickaxe, 31 battle axe, 34 staff, 36 crossbow, 38 lollipop, ...). The katana, the staff and
-// the lance take both hands: a record naming one names no second-hand weapon.
+// 27 pickaxe, 31 battle axe, 34 staff, 36 crossbow, 38 lollipop, ...). The katana, the staff, the
+// lance and the crossbow take both hands: a record naming one names no second-hand weapon.
 const LevelData& BossLevels() {
     // clang-format off
     static const LevelData data{{
@@ -29,7 +29,7 @@ const LevelData& BossLevels() {
         "BAAAAAAAAFF" "18" "01" "00" "05" "M" "H" "3" "29",  // the sawman: saw and sword
         "F1111111122" "26" "00" "11" "06" "M" "H" "3" "28",  // the gunner: bazooka and boots
         "aeeeeeeee99" "34" "00" "00" "07" "M" "m" "3" "27",  // the monk: a staff in both hands
-        "2FFFFFFFF11" "36" "12" "18" "08" "M" "m" "3" "30",  // the hunter: crossbow, dagger, saw
+        "2FFFFFFFF11" "36" "00" "18" "08" "M" "m" "3" "30",  // the hunter: a crossbow in both hands, a saw
         "c55555555cc" "14" "00" "11" "09" "M" "m" "3" "32",  // the katana master, booted
         "FDDDDDDDD33" "31" "01" "02" "10" "M" "m" "3" "34",  // the warlord: battle axe, sword, hammer
         "1FFFFFFFFF1" "17" "25" "18" "11" "M" "m" "3" "35",  // the dark reaper: scythe, laser sword, saw

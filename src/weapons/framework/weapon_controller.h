@@ -66,8 +66,6 @@ class WeaponController : public WEAPON_CLASS {
                     int equipedPart) override;
     void activePower(int numAbility, int NumTeam) override;
     void RemapReferences(const eng::CloneMap& m) override;
-    // The limb claim the weapon makes when it is bound.
-    LimbClaim claimForm() const { return ClaimForm(); }
 
   protected:
     void Start() override;

@@ -41,6 +41,7 @@ void RegisterKatanaTemplates(eng::World& world);
 // The blade, guard and grip, the first hand's grip at parent's origin.
 void DrawKatana(eng::World& world, eng::GameObject& parent);
 
-inline constexpr WeaponFamily kKatanaFamily{kKatanaTemplate, RegisterKatanaTemplates, DrawKatana};
+inline constexpr WeaponFamily kKatanaFamily{kKatanaTemplate, RegisterKatanaTemplates, DrawKatana,
+                                            LimbClaim::TwoHands};
 
 }  // namespace game

@@ -46,6 +46,7 @@ void RegisterLanceTemplates(eng::World& world);
 // The lance upright, the first hand's tie at parent's origin.
 void DrawLance(eng::World& world, eng::GameObject& parent);
 
-inline constexpr WeaponFamily kLanceFamily{kLanceTemplate, RegisterLanceTemplates, DrawLance};
+inline constexpr WeaponFamily kLanceFamily{kLanceTemplate, RegisterLanceTemplates, DrawLance,
+                                           LimbClaim::TwoHands};
 
 }  // namespace game

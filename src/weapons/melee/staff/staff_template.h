@@ -36,6 +36,7 @@ void RegisterStaffTemplates(eng::World& world);
 // The staff upright, the first hand's grip at parent's origin.
 void DrawStaff(eng::World& world, eng::GameObject& parent);
 
-inline constexpr WeaponFamily kStaffFamily{kStaffTemplate, RegisterStaffTemplates, DrawStaff};
+inline constexpr WeaponFamily kStaffFamily{kStaffTemplate, RegisterStaffTemplates, DrawStaff,
+                                           LimbClaim::TwoHands};
 
 }  // namespace game

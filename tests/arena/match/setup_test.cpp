@@ -1,0 +1,186 @@
+// The slot set-up: the random-weapon pool, weapon numbers to templates, and what each slot's
+// fighter becomes.
+#include <set>
+
+#include "arena/match/match_fixture.h"
+#include "fighter/bot_ai.h"
+#include "fighter/hum_cont.h"
+#include "platform/render/line_renderer.h"
+#include "platform/ui/virtual_joystick.h"
+#include "state/layers.h"
+#include "weapons/framework/weapon_controller.h"
+
+namespace match_test {
+namespace {
+
+// ---- The pool and weapon numbers ----
+
+struct PoolCase {
+    const char* name;
+    std::vector<std::string> templates;
+    std::optional<std::vector<bool>> unlocked, random;
+    std::vector<int> pool;
+};
+
+class match_pool : public MatchTest, public ::testing::WithParamInterface<PoolCase> {};
+
+TEST_P(match_pool, HoldsWeaponsUnlockedInTheRandomSetThatExist) {
+    const PoolCase& c = GetParam();
+    if (c.unlocked) eng::SaveGame::SaveBools("weapon", *c.unlocked);
+    if (c.random) eng::SaveGame::SaveBools("randWeap", *c.random);
+    game::weaponChoose wc;
+    wc.weapon = c.templates;
+    wc.unlockedWeapon = 2;
+    wc.InitWeapon();
+    EXPECT_EQ(wc.weaponAvailable, c.pool);
+}
+
+const std::vector<std::string> kFive{"a", "b", "c", "d", "e"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, match_pool,
+    ::testing::Values(
+        // A first start: indexes up to unlockedWeapon are unlocked, all are in the random set.
+        PoolCase{"Defaults", kFive, std::nullopt, std::nullopt, {0, 1, 2}},
+        PoolCase{"Both",
+                 kFive,
+                 std::vector<bool>{true, true, false, true, true},
+                 std::vector<bool>{true, false, true, true, true},
+                 {0, 3, 4}},
+        // Only the indexes both arrays hold.
+        PoolCase{"DifferentLengths",
+                 kFive,
+                 std::vector<bool>{true, true, true, true, true},
+                 std::vector<bool>{true, true},
+                 {0, 1}},
+        // A weapon not in the game yet is never drawn.
+        PoolCase{"NotYetBuilt", {"a", "", "c", "", "e"}, std::vector<bool>(5, true), std::nullopt, {0, 2, 4}},
+        PoolCase{"Empty", kFive, std::vector<bool>(5, false), std::nullopt, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MatchTest, WeaponNumbersGiveTheirTemplateAndZeroDrawsFromThePool) {
+    game::weaponChoose wc;
+    wc.weaponAvailable = {3, 7};
+    EXPECT_EQ(wc.weapSel(0, 5), 4);
+    EXPECT_EQ(wc.weapSel(0, 1), 0);
+    std::set<int> drawn;
+    for (int k = 0; k < 100; ++k) drawn.insert(wc.weapSel(0, 0));
+    EXPECT_EQ(drawn, (std::set<int>{3, 7}));
+    EXPECT_EQ(LogLines("random weapon 2"), 100);
+
+    wc.weaponAvailable.clear();
+    eng::Log::Clear();
+    EXPECT_EQ(wc.weapSel(0, 0), -1);
+    EXPECT_EQ(LogLines("choose = -1"), 1);
+}
+
+// ---- The slots ----
+
+// Whether the slot's fighter holds a controller bound to it at its first hand.
+game::WeaponController* HeldWeapon(const game::PlayerDirection* pd, eng::GameObject* root) {
+    for (auto* c : root->GetComponentsInChildren<game::WeaponController>(true))
+        if (c->playDir == pd) return c;
+    return nullptr;
+}
+
+TEST_F(MatchTest, EachSlotBecomesItsKindOnItsTeamWithItsWeapon) {
+    gm->TypePl = {0, 3, -1, 2};
+    gm->TeamPl = {2, 0, 1, 3};
+    Build();
+    auto& targets = match.referee->targets;
+
+    EXPECT_TRUE(match.setUp->humanCont[0]->enabled());
+    EXPECT_FALSE(match.setUp->BotCont[0]->enabled());
+    EXPECT_EQ(match.setUp->numPlayer, 1);
+    const int levels[4] = {-1, 2, -1, 1};
+    for (int s : {1, 3}) {
+        const auto i = static_cast<std::size_t>(s);
+        EXPECT_FALSE(match.setUp->humanCont[i]->enabled()) << s;
+        ASSERT_TRUE(match.setUp->BotCont[i]->enabled()) << s;
+        EXPECT_EQ(match.setUp->BotCont[i]->level, levels[s]) << s;
+    }
+    for (int s : {0, 1, 3}) {
+        const auto i = static_cast<std::size_t>(s);
+        game::PlayerDirection* pd = Hub(s);
+        EXPECT_EQ(pd->Team, gm->TeamPl[i]) << s;
+        EXPECT_EQ(pd->Type, gm->TypePl[i]) << s;
+        EXPECT_EQ(pd->corpsR->gameObject()->layer(), game::layers::BodyLayer(gm->TeamPl[i])) << s;
+        EXPECT_NE(std::find(targets.begin(), targets.end(), pd), targets.end()) << s;
+        game::WeaponController* weapon = HeldWeapon(pd, root[s]);
+        ASSERT_NE(weapon, nullptr) << s;
+        EXPECT_EQ(weapon->rbAttached, pd->mainsR[0]) << s;
+        EXPECT_EQ(weapon->numTeam, gm->TeamPl[i]) << s;
+        EXPECT_TRUE(pd->main1eq) << s;
+        ASSERT_NE(Health(s)->colWeap, nullptr) << "the body's own contact part, slot " << s;
+    }
+    EXPECT_EQ(targets.size(), 3u);
+}
+
+TEST_F(MatchTest, AnEmptySlotsFighterIsRemovedAndNeverJoinsTheList) {
+    gm->TypePl = {1, 1, -1, -1};
+    placeAll = true;
+    Build();
+    Step();
+    EXPECT_EQ(world->Find(game::FighterTemplateName(2)), nullptr);
+    EXPECT_EQ(world->Find(game::FighterTemplateName(3)), nullptr);
+    EXPECT_EQ(match.referee->targets.size(), 2u);
+    // Nobody plays by hand: the sticks are hidden.
+    EXPECT_FALSE(match.setUp->JoystickCanvas->activeSelf());
+}
+
+TEST_F(MatchTest, TheSameRandomWeaponIsDrawnOnceForEveryone) {
+    gm->TypePl = {0, 1, 2, 3};
+    gm->weaponB = gm->weaponR = gm->weaponG = gm->weaponP = 0;
+    for (bool same : {false, true}) {
+        gm->RandomSameWeapon = same;
+        eng::Log::Clear();
+        game::weaponChoose* wc = world->CreateObject("weaponChoose")->AddComponent<game::weaponChoose>();
+        wc->weapon = game::WeaponTemplates();
+        world->Frame(0);
+        // Whichever built weapon is drawn, it is drawn once or once per fighter.
+        const auto starting = [](std::string_view prefix) {
+            int n = 0;
+            for (const auto& l : eng::Log::Lines()) n += l.text.starts_with(prefix);
+            return n;
+        };
+        EXPECT_EQ(starting("random weapon "), same ? 1 : 4);
+        EXPECT_EQ(starting("choose = "), same ? 1 : 4);
+    }
+}
+
+struct LabelCase {
+    int mode;
+    bool shown;
+};
+
+class match_labels : public MatchTest, public ::testing::WithParamInterface<LabelCase> {};
+
+TEST_P(match_labels, VictoryPointsShowInBattlesAboveTheFighters) {
+    gm->Mode = GetParam().mode;
+    gm->TypePl = {1, 1, 1, 1};
+    gm->TeamPl = {3, 2, 1, 0};
+    gm->VictoryPl = {4, 0, 7, 1};
+    Build();
+    const eng::Color colors[4] = {{0, 0.8f, 1, 1}, {1, 0.8f, 0, 1}, {0.3f, 1, 0.3f, 1}, {1, 0.3f, 1, 1}};
+    for (int s = 0; s < 4; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        eng::TextMesh* label = match.setUp->score[i].get();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->gameObject()->activeSelf(), GetParam().shown) << s;
+        if (!GetParam().shown) continue;
+        EXPECT_EQ(label->text, std::to_string(gm->VictoryPl[i])) << s;
+        EXPECT_EQ(match.setUp->scoreOutline[i]->text, label->text) << s;
+        EXPECT_EQ(label->color, colors[gm->TeamPl[i]]) << s;
+        const eng::Vec3 head = Hub(s)->tete->transform().position();
+        const eng::Vec3 offset = s == 2 ? eng::Vec3{-2, -5, 0} : eng::Vec3{0, 2, 0};
+        EXPECT_NEAR(label->transform().position().x, head.x + offset.x, 1e-4) << s;
+        EXPECT_NEAR(label->transform().position().y, head.y + offset.y, 1e-4) << s;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, match_labels,
+                         ::testing::Values(LabelCase{1, true}, LabelCase{4, true}, LabelCase{5, false},
+                                           LabelCase{6, false}));
+
+}  // namespace
+}  // namespace match_test
