@@ -24,8 +24,8 @@ struct Noise {
     }
 };
 
-std::vector<float> Buffer(float seconds) {
-    return std::vector<float>(static_cast<std::size_t>(seconds * kRate), 0.0f);
+std::size_t Samples(float seconds) {
+    return static_cast<std::size_t>(seconds * kRate);
 }
 float T(std::size_t i) {
     return static_cast<float>(i) / kRate;
@@ -45,8 +45,8 @@ void Finish(std::vector<float>& s, float peak, float fadeSeconds = 0.004f) {
         for (float& v : s) v *= peak / m;
 }
 
-std::vector<float> Hit() {
-    auto s = Buffer(0.22f);
+constexpr float kHitSeconds = 0.22f;
+void Hit(std::vector<float>& s) {
     Noise n{7};
     float phase = 0, lp = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -56,11 +56,10 @@ std::vector<float> Hit() {
         s[i] = std::sin(phase) * std::exp(-t * 16) + 0.6f * lp * std::exp(-t * 60);
     }
     Finish(s, 0.9f);
-    return s;
 }
 
-std::vector<float> Clash() {
-    auto s = Buffer(0.45f);
+constexpr float kClashSeconds = 0.45f;
+void Clash(std::vector<float>& s) {
     Noise n{11};
     const float partials[] = {1180, 1870, 2650, 3420, 4410};
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -71,11 +70,10 @@ std::vector<float> Clash() {
         s[i] = v + 0.5f * n.Next() * std::exp(-t * 90);
     }
     Finish(s, 0.7f);
-    return s;
 }
 
-std::vector<float> Whoosh() {
-    auto s = Buffer(0.32f);
+constexpr float kWhooshSeconds = 0.32f;
+void Whoosh(std::vector<float>& s) {
     Noise n{19};
     float lp = 0, lp2 = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -86,11 +84,10 @@ std::vector<float> Whoosh() {
         s[i] = (lp - lp2) * std::sin(kPi * t) * std::sin(kPi * t);
     }
     Finish(s, 0.6f);
-    return s;
 }
 
-std::vector<float> Explosion() {
-    auto s = Buffer(1.1f);
+constexpr float kExplosionSeconds = 1.1f;
+void Explosion(std::vector<float>& s) {
     Noise n{23};
     float lp = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -101,11 +98,10 @@ std::vector<float> Explosion() {
         s[i] = (lp * 2.2f + body) * std::exp(-t * 3.2f) * std::min(1.0f, t * 400);
     }
     Finish(s, 0.95f, 0.01f);
-    return s;
 }
 
-std::vector<float> Jump() {
-    auto s = Buffer(0.2f);
+constexpr float kJumpSeconds = 0.2f;
+void Jump(std::vector<float>& s) {
     float phase = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         float t = T(i);
@@ -114,12 +110,14 @@ std::vector<float> Jump() {
         s[i] = sq * std::exp(-t * 9);
     }
     Finish(s, 0.45f);
-    return s;
 }
 
-std::vector<float> Tone(const std::vector<std::pair<float, float>>& notes, float noteSeconds, float decay,
-                        float peak) {
-    auto s = Buffer(noteSeconds * static_cast<float>(notes.size()) + 0.15f);
+float ToneSeconds(std::size_t notes, float noteSeconds) {
+    return noteSeconds * static_cast<float>(notes) + 0.15f;
+}
+
+void Tone(std::vector<float>& s, const std::vector<std::pair<float, float>>& notes, float noteSeconds,
+          float decay, float peak) {
     for (std::size_t k = 0; k < notes.size(); ++k) {
         auto start = static_cast<std::size_t>(static_cast<float>(k) * noteSeconds * kRate);
         for (std::size_t i = start; i < s.size(); ++i) {
@@ -130,7 +128,6 @@ std::vector<float> Tone(const std::vector<std::pair<float, float>>& notes, float
         }
     }
     Finish(s, peak);
-    return s;
 }
 
 float Midi(int note) {
@@ -139,10 +136,16 @@ float Midi(int note) {
 
 // A loop of four bars: soft kick, bass on the root, an arpeggio of the chord. Every note dies
 // out before the loop ends, so the end joins the start without a step.
-std::vector<float> Music(float bpm, int root, const int (&chords)[4], bool minor, std::uint32_t seed) {
+float MusicSeconds(float bpm) {
     float beat = 60.0f / bpm;
     float bar = 4 * beat;
-    auto s = Buffer(4 * bar);
+    return 4 * bar;
+}
+
+void Music(std::vector<float>& s, float bpm, int root, const int (&chords)[4], bool minor,
+           std::uint32_t seed) {
+    float beat = 60.0f / bpm;
+    float bar = 4 * beat;
     Noise n{seed};
     const int major[] = {0, 4, 7, 12}, minorTriad[] = {0, 3, 7, 12};
     const int* triad = minor ? minorTriad : major;
@@ -180,53 +183,44 @@ std::vector<float> Music(float bpm, int root, const int (&chords)[4], bool minor
         }
     }
     Finish(s, 0.55f, 0.003f);
-    return s;
 }
 
-using Maker = std::function<std::vector<float>()>;
+// A sound: its length and how to make it.
+struct Maker {
+    float seconds;
+    AudioClip::Synthesis make;
+};
+
+Maker Simple(float seconds, void (*make)(std::vector<float>&)) {
+    return {seconds, make};
+}
+Maker ToneOf(std::vector<std::pair<float, float>> notes, float noteSeconds, float decay) {
+    const float seconds = ToneSeconds(notes.size(), noteSeconds);
+    return {seconds, [notes = std::move(notes), noteSeconds, decay](std::vector<float>& s) {
+                Tone(s, notes, noteSeconds, decay, 0.5f);
+            }};
+}
+Maker MusicOf(float bpm, int root, const int (&chords)[4], bool minor, std::uint32_t seed) {
+    const int c[4] = {chords[0], chords[1], chords[2], chords[3]};
+    return {MusicSeconds(bpm), [=](std::vector<float>& s) { Music(s, bpm, root, c, minor, seed); }};
+}
+
 const std::map<std::string, Maker>& Makers() {
     static const std::map<std::string, Maker> m = {
-        {"hit", Hit},
-        {"clash", Clash},
-        {"whoosh", Whoosh},
-        {"explosion", Explosion},
-        {"jump", Jump},
-        {"click",
-         [] {
-             return Tone({{1800, 1}}, 0.02f, 160, 0.5f);
-         }},
-        {"bip",
-         [] {
-             return Tone({{880, 1}}, 0.1f, 25, 0.5f);
-         }},
-        {"coin",
-         [] {
-             return Tone({{988, 1}, {1319, 1}}, 0.08f, 14, 0.5f);
-         }},
-        {"wrong",
-         [] {
-             return Tone({{220, 1}, {185, 1}}, 0.14f, 9, 0.5f);
-         }},
-        {"success",
-         [] {
-             return Tone({{523, 1}, {659, 1}, {784, 1}, {1047, 1}}, 0.09f, 8, 0.5f);
-         }},
-        {"music_menu",
-         [] {
-             return Music(104, 60, {0, 9, 5, 7}, false, 31);
-         }},
-        {"music_arena",
-         [] {
-             return Music(138, 57, {0, 8, 3, 10}, true, 37);
-         }},
-        {"music_editor",
-         [] {
-             return Music(92, 62, {0, 5, 9, 7}, false, 41);
-         }},
-        {"music_survival",
-         [] {
-             return Music(150, 55, {0, 3, 8, 7}, true, 43);
-         }},
+        {"hit", Simple(kHitSeconds, Hit)},
+        {"clash", Simple(kClashSeconds, Clash)},
+        {"whoosh", Simple(kWhooshSeconds, Whoosh)},
+        {"explosion", Simple(kExplosionSeconds, Explosion)},
+        {"jump", Simple(kJumpSeconds, Jump)},
+        {"click", ToneOf({{1800, 1}}, 0.02f, 160)},
+        {"bip", ToneOf({{880, 1}}, 0.1f, 25)},
+        {"coin", ToneOf({{988, 1}, {1319, 1}}, 0.08f, 14)},
+        {"wrong", ToneOf({{220, 1}, {185, 1}}, 0.14f, 9)},
+        {"success", ToneOf({{523, 1}, {659, 1}, {784, 1}, {1047, 1}}, 0.09f, 8)},
+        {"music_menu", MusicOf(104, 60, {0, 9, 5, 7}, false, 31)},
+        {"music_arena", MusicOf(138, 57, {0, 8, 3, 10}, true, 37)},
+        {"music_editor", MusicOf(92, 62, {0, 5, 9, 7}, false, 41)},
+        {"music_survival", MusicOf(150, 55, {0, 3, 8, 7}, true, 43)},
     };
     return m;
 }
@@ -240,7 +234,8 @@ ClipPtr SoundBank::Get(const std::string& name) {
         Log::Warning("No sound named \"" + name + "\"");
         return nullptr;
     }
-    auto clip = std::make_shared<const AudioClip>(name, m->second());
+    // Made when a mixer first needs the samples: a batch run never synthesises them.
+    auto clip = std::make_shared<const AudioClip>(name, Samples(m->second.seconds), m->second.make);
     cache[name] = clip;
     return clip;
 }
