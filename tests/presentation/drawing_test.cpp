@@ -134,14 +134,17 @@ struct Picture {
 
 class Drawing : public ::testing::Test {
   protected:
-    // Renders the scene at 640x360 after 0.5 s of frames, saving the picture to file.
-    void Render(const fs::path& file) {
+    // Renders the scene at 640x360 after 0.5 s of frames, saving the picture to file; with
+    // onlySaved, as a batch run does, the frames before it are not drawn.
+    void Render(const fs::path& file, bool onlySaved = false) {
         World w;
         w.AddSystem<UiSystem>();
         auto* rs = w.AddSystem<RenderSystem>(SdlRenderDevice::CreateOffscreen(640, 360));
+        rs->SetDrawOnlyScreenshots(onlySaved);
         Input::Reset();
         BuildScene(w);
         w.RunFixedFrames(24);
+        EXPECT_EQ(rs->drawnCount() == 0, onlySaved);
         rs->RequestScreenshotNow(file);
         w.RunFixedFrames(1);
         ASSERT_EQ(rs->screenshotsTaken().size(), 1u);
@@ -182,6 +185,8 @@ TEST_F(Drawing, SceneMatchesTheStoredPicture) {
 TEST_F(Drawing, SameSceneGivesSameBytes) {
     Render(Temp("ra_drawing_a.png"));
     Render(Temp("ra_drawing_b.png"));
+    // Drawn alone, the saved frame is the one drawn after every earlier frame.
+    Render(Temp("ra_drawing_c.png"), true);
     auto read = [](const fs::path& p) {
         std::FILE* f = std::fopen(p.string().c_str(), "rb");
         std::string s;
@@ -192,6 +197,7 @@ TEST_F(Drawing, SameSceneGivesSameBytes) {
     std::string a = read(Temp("ra_drawing_a.png"));
     EXPECT_FALSE(a.empty());
     EXPECT_EQ(a, read(Temp("ra_drawing_b.png")));
+    EXPECT_EQ(a, read(Temp("ra_drawing_c.png")));
 }
 
 // Counts visibility callbacks on its object.

@@ -147,8 +147,13 @@ void RenderSystem::LateFrame(World& world) {
         Gather(world);
         for (auto& it : items_) it.bounds = it.renderer->bounds();
     }
-    Draw(world);
-    if (shot_ && world.clock.unscaledTime + 1e-9 >= shot_->at) {
+    const bool shotDue = shot_ && world.clock.unscaledTime + 1e-9 >= shot_->at;
+    const bool drawing = !drawOnlyScreenshots_ || shotDue;
+    if (drawing)
+        Draw(world);
+    else
+        drawn_ = 0;
+    if (shotDue) {
         if (device_->rasterises()) {
             if (device_->SavePng(shot_->file)) {
                 Log::Info("Screenshot saved: " + shot_->file.string());
@@ -159,7 +164,7 @@ void RenderSystem::LateFrame(World& world) {
         }
         shot_.reset();
     }
-    device_->Present();
+    if (drawing) device_->Present();
 }
 
 }  // namespace eng

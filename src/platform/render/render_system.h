@@ -6,7 +6,8 @@
 //     OnBecameInvisible on the components of objects whose state changed;
 //  3. when the device rasterises: clears with the lowest-depth camera's background, draws each
 //     camera's visible renderers sorted by sorting layer then order (ties keep creation order),
-//     then the overlays (the interface), presents, and saves a requested screenshot.
+//     then the overlays (the interface), presents, and saves a requested screenshot. A batch run
+//     that only saves pictures draws only the frames it saves (SetDrawOnlyScreenshots).
 //
 // Owns the drawing device. Add it to the World after the systems whose LateFrame must come
 // before drawing (UI events and tweens). Main thread only.
@@ -53,6 +54,10 @@ class RenderSystem : public WorldSystem {
     // Saves the next frame drawn.
     void RequestScreenshotNow(std::filesystem::path file) { RequestScreenshot(std::move(file), -1); }
     bool screenshotPending() const { return shot_.has_value(); }
+    // When on, a frame is drawn only when it is saved: the others advance and work out
+    // visibility as usual, but no pixel is drawn. Nothing drawn depends on earlier frames, so
+    // the picture is the one every frame drawn would give.
+    void SetDrawOnlyScreenshots(bool on) { drawOnlyScreenshots_ = on; }
     // Files saved so far.
     const std::vector<std::filesystem::path>& screenshotsTaken() const { return taken_; }
 
@@ -87,6 +92,7 @@ class RenderSystem : public WorldSystem {
         double at;
     };
     std::optional<Shot> shot_;
+    bool drawOnlyScreenshots_ = false;
     std::vector<std::filesystem::path> taken_;
     int drawn_ = 0;
 };
