@@ -68,20 +68,29 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 float Transform::RawWorldRotation() const {
-    float r = localRotation_;
-    for (const Transform* p = parent_; p; p = p->parent_) r += p->localRotation_;
-    return r;
+    if (!(known_ & kRotationKnown)) {
+        // Summed from this transform up, as ever: the same float result as before caching.
+        float r = localRotation_;
+        for (const Transform* p = parent_; p; p = p->parent_) r += p->localRotation_;
+        worldRotation_ = r;
+        known_ |= kRotationKnown;
+    }
+    return worldRotation_;
 }
 
 Vec3 Transform::position() const {
     if (!parent_) return localPosition_;
-    Vec3 pp = parent_->position();
-    Vec3 ps = parent_->lossyScale();
-    Vec2 scaled{localPosition_.x * ps.x, localPosition_.y * ps.y};
-    float parentRotation = parent_->RawWorldRotation();
-    // Most parents are not turned: skip the trigonometry then.
-    Vec2 rotated = parentRotation == 0 ? scaled : scaled.Rotated(parentRotation);
-    return {pp.x + rotated.x, pp.y + rotated.y, pp.z + localPosition_.z * ps.z};
+    if (!(known_ & kPositionKnown)) {
+        Vec3 pp = parent_->position();
+        Vec3 ps = parent_->lossyScale();
+        Vec2 scaled{localPosition_.x * ps.x, localPosition_.y * ps.y};
+        float parentRotation = parent_->RawWorldRotation();
+        // Most parents are not turned: skip the trigonometry then.
+        Vec2 rotated = parentRotation == 0 ? scaled : scaled.Rotated(parentRotation);
+        worldPosition_ = {pp.x + rotated.x, pp.y + rotated.y, pp.z + localPosition_.z * ps.z};
+        known_ |= kPositionKnown;
+    }
+    return worldPosition_;
 }
 
 float Transform::rotation() const {
@@ -89,13 +98,17 @@ float Transform::rotation() const {
 }
 
 Vec3 Transform::lossyScale() const {
-    Vec3 s = localScale_;
-    for (const Transform* p = parent_; p; p = p->parent_) {
-        s.x *= p->localScale_.x;
-        s.y *= p->localScale_.y;
-        s.z *= p->localScale_.z;
+    if (!(known_ & kScaleKnown)) {
+        Vec3 s = localScale_;
+        for (const Transform* p = parent_; p; p = p->parent_) {
+            s.x *= p->localScale_.x;
+            s.y *= p->localScale_.y;
+            s.z *= p->localScale_.z;
+        }
+        worldScale_ = s;
+        known_ |= kScaleKnown;
     }
-    return s;
+    return worldScale_;
 }
 
 void Transform::SetPosition(Vec3 p) {
@@ -134,6 +147,7 @@ Vec2 Transform::InverseTransformPoint(Vec2 world) const {
 
 void Transform::MarkChanged() {
     hasChanged = true;
+    known_ = 0;
     for (auto* c : children_) c->MarkChanged();
 }
 

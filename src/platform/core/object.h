@@ -66,7 +66,9 @@ class Ref {
     std::weak_ptr<char> token_;
 };
 
-// Position, rotation (degrees about z) and scale, relative to the parent.
+// Position, rotation (degrees about z) and scale, relative to the parent. The world pose is
+// worked out on the first read after the transform or one of its parents changed, and kept
+// until the next change: a pose read many times per step costs one computation.
 class Transform {
   public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
@@ -118,6 +120,7 @@ class Transform {
     bool hasChanged = true;
 
   private:
+    // Sets the changed mark and forgets the world pose, here and in every child.
     void MarkChanged();
     float RawWorldRotation() const;
     friend class World;
@@ -128,6 +131,14 @@ class Transform {
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
+    // The world pose as last worked out, each part valid until the next MarkChanged. Each is
+    // computed exactly as without the cache (the same operations in the same order), so a
+    // cached pose is bit for bit the pose computed afresh.
+    static constexpr unsigned char kPositionKnown = 1, kRotationKnown = 2, kScaleKnown = 4;
+    mutable unsigned char known_ = 0;
+    mutable Vec3 worldPosition_{};
+    mutable float worldRotation_ = 0;  // unbounded: the sum of the local rotations
+    mutable Vec3 worldScale_{1, 1, 1};
 };
 
 // A behaviour attached to a GameObject. Callbacks are called by the World:

@@ -345,7 +345,10 @@ void World::DestroyNow(GameObject* obj, bool callbacks) {
         sib.erase(std::remove(sib.begin(), sib.end(), &obj->transform_), sib.end());
         obj->transform_.parent_ = nullptr;
     }
-    for (auto* ch : obj->transform_.children_) ch->parent_ = nullptr;
+    for (auto* ch : obj->transform_.children_) {
+        ch->parent_ = nullptr;
+        ch->MarkChanged();  // its local pose is now its world pose
+    }
     obj->transform_.children_.clear();
     toStart_.erase(
         std::remove_if(toStart_.begin(), toStart_.end(), [obj](Component* c) { return c->owner_ == obj; }),
@@ -407,6 +410,7 @@ GameObject* World::CloneTree(GameObject* original, GameObject* parent) {
     copy->transform_.localPosition_ = original->transform_.localPosition_;
     copy->transform_.localRotation_ = original->transform_.localRotation_;
     copy->transform_.localScale_ = original->transform_.localScale_;
+    copy->transform_.MarkChanged();
     for (auto& c : original->components_) {
         auto cl = c->Clone();
         if (!cl) {
