@@ -255,6 +255,67 @@ TEST(Visibility, CallbacksFollowTheCamerasHeadless) {
     }
 }
 
+// The renderers followed without drawing are listed again whenever the scene changes: objects
+// made, switched, destroyed, a probe added to an object already in view (which takes the state
+// as it is, without a callback).
+TEST(Visibility, TheFollowedRenderersKeepUpWithTheScene) {
+    World w;
+    w.AddSystem<RenderSystem>(nullptr);
+    w.CreateObject("Main Camera")->AddComponent<Camera>()->orthographicSize = 5;
+    auto crate = [&w](const char* name, Vec3 at, bool probe) {
+        auto* o = w.CreateObject(name);
+        o->transform().SetLocalPosition(at);
+        o->AddComponent<SpriteRenderer>()->sprite = Sprite::Box({1, 1});
+        if (probe) o->AddComponent<VisibilityProbe>();
+        return o;
+    };
+    GameObject* first = crate("First", {0, 0, 0}, true);
+    GameObject* plain = crate("Plain", {2, 0, 0}, false);
+    GameObject* second = nullptr;
+    auto probe = [](GameObject* o) { return o ? o->GetComponent<VisibilityProbe>() : nullptr; };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        GameObject** object;
+        int shown, hidden;
+    };
+    const Step steps[] = {
+        {"first frame", [] {}, &first, 1, 0},
+        {"switched off: no callback can run", [&] { first->SetActive(false); }, &first, 1, 0},
+        {"switched on in view", [&] { first->SetActive(true); }, &first, 2, 0},
+        {"a second crate made in view",
+         [&] {
+             second = crate("Second", {-2, 0, 0}, true);
+         },
+         &second, 1, 0},
+        {"the first destroyed, the second goes on", [&] { w.Destroy(first); }, &second, 1, 0},
+        {"the second moved away",
+         [&] {
+             second->transform().SetLocalPosition({0, 30, 0});
+         },
+         &second, 1, 1},
+        {"a probe added to a crate in view", [&] { plain->AddComponent<VisibilityProbe>(); }, &plain, 0, 0},
+        {"that crate moved away",
+         [&] {
+             plain->transform().SetLocalPosition({-30, 0, 0});
+         },
+         &plain, 0, 1},
+        {"and back",
+         [&] {
+             plain->transform().SetLocalPosition({1, 1, 0});
+         },
+         &plain, 1, 1},
+    };
+    for (auto& s : steps) {
+        s.act();
+        w.RunFixedFrames(1);
+        VisibilityProbe* p = probe(*s.object);
+        ASSERT_NE(p, nullptr) << s.what;
+        EXPECT_EQ(p->shown, s.shown) << s.what;
+        EXPECT_EQ(p->hidden, s.hidden) << s.what;
+    }
+}
+
 TEST(CameraMapping, ScreenAndWorldRoundTrip) {
     World w;
     w.AddSystem<RenderSystem>(std::make_unique<NullRenderDevice>(1280, 720));

@@ -149,7 +149,12 @@ class Transform {
 class Component : public Object {
   public:
     Component() = default;
-    Component(const Component& o) : Object(o), enabled_(o.enabled_), skip_(o.skip_), roles_(o.roles_) {}
+    Component(const Component& o)
+        : Object(o),
+          enabled_(o.enabled_),
+          skip_(o.skip_),
+          roles_(o.roles_),
+          visibilityCallbacks_(o.visibilityCallbacks_) {}
     ~Component() override = default;
 
     GameObject* gameObject() const { return owner_; }
@@ -170,6 +175,10 @@ class Component : public Object {
         kRoleScrollRect = 32
     };
     bool HasRole(Role r) const { return (roles_ & r) != 0; }
+    // Whether the class may override OnBecameVisible or OnBecameInvisible: known for components
+    // added with AddComponent (and their clones), assumed for any other. The drawing works out
+    // the visibility of an object's renderers without drawing them only for such objects.
+    bool hasVisibilityCallbacks() const { return visibilityCallbacks_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
@@ -241,8 +250,21 @@ class Component : public Object {
     static constexpr unsigned char kSkipFixedUpdate = 1, kSkipUpdate = 2, kSkipLateUpdate = 4;
     unsigned char skip_ = 0;  // callbacks found not overridden
     unsigned char roles_ = 0;
+    bool visibilityCallbacks_ = true;
     std::uint64_t attachOrder_ = 0;  // when it was attached, among the world's components
 };
+
+// Whether T (a component class) overrides a visibility callback. An override the caller cannot
+// name (private or protected) counts as one.
+template <class T>
+constexpr bool OverridesVisibilityCallbacks() {
+    if constexpr (
+        requires { &T::OnBecameVisible; } && requires { &T::OnBecameInvisible; })
+        return !std::is_same_v<decltype(&T::OnBecameVisible), void (Component::*)()> ||
+               !std::is_same_v<decltype(&T::OnBecameInvisible), void (Component::*)()>;
+    else
+        return true;
+}
 
 // Helper for Component::CallMethod: maps names to parameterless member functions.
 template <class T>
@@ -294,6 +316,7 @@ class GameObject : public Object {
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        static_cast<Component*>(raw)->visibilityCallbacks_ = OverridesVisibilityCallbacks<T>();
         AttachComponent(std::move(c));
         return raw;
     }

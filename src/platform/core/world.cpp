@@ -116,6 +116,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
     GameObject* raw = obj.get();
     raw->worldIndex_ = objects_.size();
     objects_.push_back(std::move(obj));
+    ++sceneVersion_;
     if (parent) raw->transform_.SetParent(&parent->transform_, false);
     unborn_.push_back(raw);
     return raw;

@@ -181,6 +181,11 @@ class World {
     // Stops frames from running game code (set by quit requests; the app loop reads it).
     bool quitRequested = false;
 
+    // Grows with every change of the scene's make-up: an object created, destroyed, switched
+    // or moved in the hierarchy, a component added, removed or switched. Systems that keep
+    // lists of components (the drawing's renderers) rebuild them when it moved.
+    std::uint64_t sceneVersion() const { return sceneVersion_; }
+
   private:
     friend class Component;
     friend class GameObject;
@@ -245,17 +250,20 @@ class World {
     // Objects switched, moved in the hierarchy, added or removed: every list is stale.
     void StructureChanged() {
         for (auto& v : structureVersion_) ++v;
+        ++sceneVersion_;
     }
     // One component switched or started: only the lists of the callbacks it may have are stale
     // (most engine components have none, which they show after their first walk).
     void ComponentChanged(const Component& c);
     void RebuildLiveList(LiveList& list, unsigned char skipBit);
     template <class F>
-    void WalkLiveFrom(std::size_t object, std::size_t component, std::size_t end, unsigned char skipBit, F& f);
+    void WalkLiveFrom(std::size_t object, std::size_t component, std::size_t end, unsigned char skipBit,
+                      F& f);
     template <class F>
     void ForEachLiveComponent(LiveKind kind, unsigned char skipBit, F&& f);
     LiveList live_[kLiveKinds];
     std::uint64_t structureVersion_[kLiveKinds] = {};
+    std::uint64_t sceneVersion_ = 0;
     // Components that may have per-step or per-frame callbacks, the lists are built from: every
     // component attached, until it shows it has none (most engine components) or is destroyed.
     // Kept in object order, then in the order they were attached.

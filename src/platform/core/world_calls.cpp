@@ -1,9 +1,8 @@
 // Delayed calls by name and resumable routines, on scaled or unscaled time.
-#include "platform/core/world.h"
-
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 
 namespace eng {
 

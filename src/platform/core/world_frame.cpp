@@ -1,9 +1,9 @@
 // The world's frame: the physics steps that fall within it, the per-step and per-frame calls of
 // the live components (from lists kept between frames), delayed calls, routines, destruction and
 // scene switches.
-#include "platform/core/world.h"
-
 #include <algorithm>
+
+#include "platform/core/world.h"
 
 namespace eng {
 
@@ -17,7 +17,8 @@ void World::ComponentChanged(const Component& c) {
 }
 
 void World::AddCandidate(Component* c) {
-    constexpr unsigned char kNone = Component::kSkipFixedUpdate | Component::kSkipUpdate | Component::kSkipLateUpdate;
+    constexpr unsigned char kNone =
+        Component::kSkipFixedUpdate | Component::kSkipUpdate | Component::kSkipLateUpdate;
     if ((c->skip_ & kNone) == kNone) return;
     c->attachOrder_ = ++attachCount_;
     if (!candidates_.empty()) {
@@ -32,7 +33,8 @@ void World::RemoveCandidatesOf(const GameObject* obj) {
 }
 
 void World::RebuildLiveList(LiveList& list, unsigned char skipBit) {
-    constexpr unsigned char kNone = Component::kSkipFixedUpdate | Component::kSkipUpdate | Component::kSkipLateUpdate;
+    constexpr unsigned char kNone =
+        Component::kSkipFixedUpdate | Component::kSkipUpdate | Component::kSkipLateUpdate;
     if (!candidatesSorted_) {
         std::stable_sort(candidates_.begin(), candidates_.end(), [](const Component* a, const Component* b) {
             if (a->owner_->worldIndex_ != b->owner_->worldIndex_)

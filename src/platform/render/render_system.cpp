@@ -32,45 +32,66 @@ void RenderSystem::BeforeSceneUnload(World&) {
     // Objects of the old scene go without callbacks; forget what they showed.
     visibleLastFrame_.clear();
     items_.clear();
+    drawList_.clear();
+    gatheredCameras_.clear();
     cameras_.clear();
+    gathered_ = false;
 }
 
 void RenderSystem::Gather(World& world) {
     Screen::SetSize(device_->width(), device_->height());
-    items_.clear();
-    cameras_.clear();
-    std::size_t seq = 0;
-    const std::uint64_t gathering = ++gathering_;
-    world.ForEachObject([&](GameObject& o) {
-        if (!o.activeInHierarchy()) return;
-        for (auto& c : o.components()) {
-            if (!c->enabled()) continue;
-            if (c->HasRole(Component::kRoleRenderer)) {
-                auto* r = static_cast<Renderer*>(c.get());
-                r->gathered_ = gathering;
-                items_.push_back({r, SortingLayers::Order(r->sortingLayerName), r->sortingOrder, seq++, {}});
-            } else if (c->HasRole(Component::kRoleCamera)) {
-                cameras_.push_back(static_cast<Camera*>(c.get()));
+    if (!gathered_ || gatheredVersion_ != world.sceneVersion()) {
+        items_.clear();
+        gatheredCameras_.clear();
+        std::size_t seq = 0;
+        const std::uint64_t gathering = ++gathering_;
+        world.ForEachObject([&](GameObject& o) {
+            if (!o.activeInHierarchy()) return;
+            bool watched = false;
+            for (auto& c : o.components()) watched = watched || c->hasVisibilityCallbacks();
+            for (auto& c : o.components()) {
+                if (!c->enabled()) continue;
+                if (c->HasRole(Component::kRoleRenderer)) {
+                    auto* r = static_cast<Renderer*>(c.get());
+                    r->gathered_ = gathering;
+                    items_.push_back({r, watched, 0, 0, seq++, {}});
+                } else if (c->HasRole(Component::kRoleCamera)) {
+                    gatheredCameras_.push_back(static_cast<Camera*>(c.get()));
+                }
             }
-        }
-    });
+        });
+        gatheredVersion_ = world.sceneVersion();
+        gathered_ = true;
+    }
+    cameras_ = gatheredCameras_;
     std::stable_sort(cameras_.begin(), cameras_.end(),
                      [](Camera* a, Camera* b) { return a->depth < b->depth; });
 }
 
-bool RenderSystem::UpdateVisibility() {
+bool RenderSystem::UpdateVisibility(bool drawing) {
     std::vector<Rect2> views;
     for (auto* cam : cameras_) views.push_back(cam->WorldView());
     std::vector<Ref<Renderer>> nowVisible;
     std::vector<std::pair<Ref<Renderer>, bool>> changes;
     for (auto& it : items_) {
-        it.bounds = it.renderer->bounds();
+        Renderer* r = it.renderer;
+        if (!drawing && !it.watched) {
+            r->visibilityKnown_ = false;
+            continue;
+        }
+        it.bounds = r->bounds();
         bool seen = false;
-        std::uint32_t bit = 1u << (it.renderer->gameObject()->layer() & 31);
+        std::uint32_t bit = 1u << (r->gameObject()->layer() & 31);
         for (std::size_t i = 0; i < cameras_.size() && !seen; ++i)
             seen = (cameras_[i]->cullingMask & bit) && views[i].Overlaps(it.bounds);
-        if (seen) nowVisible.emplace_back(it.renderer);
-        if (seen != it.renderer->visible_) changes.emplace_back(it.renderer, seen);
+        if (seen) nowVisible.emplace_back(r);
+        if (!r->visibilityKnown_) {
+            // Not followed until now: no change to tell of.
+            r->visible_ = seen;
+            r->visibilityKnown_ = true;
+        } else if (seen != r->visible_) {
+            changes.emplace_back(r, seen);
+        }
     }
     // Renderers that were seen and are now switched off become invisible; on an inactive
     // object the callbacks cannot run, so the state is only reset.
@@ -108,18 +129,24 @@ void RenderSystem::Draw(World& world) {
     drawn_ = 0;
     if (!device_->rasterises()) return;
     device_->Clear(cameras_.empty() ? Color::Black() : cameras_.front()->backgroundColor);
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        return a.seq < b.seq;
+    drawList_.clear();
+    for (auto& it : items_) {
+        it.layer = SortingLayers::Order(it.renderer->sortingLayerName);
+        it.order = it.renderer->sortingOrder;
+        drawList_.push_back(&it);
+    }
+    std::sort(drawList_.begin(), drawList_.end(), [](const Item* a, const Item* b) {
+        if (a->layer != b->layer) return a->layer < b->layer;
+        if (a->order != b->order) return a->order < b->order;
+        return a->seq < b->seq;
     });
     for (auto* cam : cameras_) {
         Rect2 view = cam->WorldView();
         RenderContext ctx{*device_, mesh_, *cam, cam->WorldToDevice(), cam->PixelsPerUnit()};
-        for (auto& it : items_) {
-            std::uint32_t bit = 1u << (it.renderer->gameObject()->layer() & 31);
-            if (!(cam->cullingMask & bit) || !view.Overlaps(it.bounds)) continue;
-            it.renderer->Draw(ctx);
+        for (const Item* it : drawList_) {
+            std::uint32_t bit = 1u << (it->renderer->gameObject()->layer() & 31);
+            if (!(cam->cullingMask & bit) || !view.Overlaps(it->bounds)) continue;
+            it->renderer->Draw(ctx);
             ++drawn_;
         }
         mesh_.Flush(*device_);
@@ -142,13 +169,13 @@ void RenderSystem::LateFrame(World& world) {
     float dt = static_cast<float>(world.clock.deltaTime);
     float udt = static_cast<float>(world.clock.unscaledDeltaTime);
     for (auto& it : items_) it.renderer->Advance(dt, udt);
-    if (UpdateVisibility()) {
+    const bool shotDue = shot_ && world.clock.unscaledTime + 1e-9 >= shot_->at;
+    const bool drawing = device_->rasterises() && (!drawOnlyScreenshots_ || shotDue);
+    if (UpdateVisibility(drawing) && drawing) {
         // Callbacks may have switched renderers off or removed them: gather again.
         Gather(world);
         for (auto& it : items_) it.bounds = it.renderer->bounds();
     }
-    const bool shotDue = shot_ && world.clock.unscaledTime + 1e-9 >= shot_->at;
-    const bool drawing = !drawOnlyScreenshots_ || shotDue;
     if (drawing)
         Draw(world);
     else

@@ -1,9 +1,12 @@
 // The render system: once per frame, in LateFrame, after the game's LateUpdate.
 //
 //  1. advances renderers that animate (particles) by the frame's time;
-//  2. works out visibility of every enabled renderer of an active object against every active
+//  2. works out visibility of the enabled renderers of active objects against every active
 //     camera (bounds against the camera's view and culling mask) and calls OnBecameVisible /
-//     OnBecameInvisible on the components of objects whose state changed;
+//     OnBecameInvisible on the components of objects whose state changed. Only renderers drawn
+//     this frame and those whose object has a component with visibility callbacks are worked
+//     out: a headless run with no such component skips this step, and isVisible() of the other
+//     renderers is up to date only after a drawn frame;
 //  3. when the device rasterises: clears with the lowest-depth camera's background, draws each
 //     camera's visible renderers sorted by sorting layer then order (ties keep creation order),
 //     then the overlays (the interface), presents, and saves a requested screenshot. A batch run
@@ -70,21 +73,29 @@ class RenderSystem : public WorldSystem {
   private:
     struct Item {
         Renderer* renderer;
+        bool watched;  // a component of its object has visibility callbacks
         int layer;
         int order;
         std::size_t seq;
         Rect2 bounds;
     };
+    // Lists the enabled renderers and cameras of active objects, in object order, again only
+    // when the scene's make-up changed since the last time; sorts the cameras by depth.
     void Gather(World& world);
-    // True when callbacks ran.
-    bool UpdateVisibility();
+    // True when callbacks ran. With drawing, every renderer's bounds are worked out; without,
+    // only those of watched renderers.
+    bool UpdateVisibility(bool drawing);
     void Draw(World& world);
 
     std::unique_ptr<RenderDevice> device_;
     MeshBuilder mesh_;
-    std::vector<Item> items_;
-    std::uint64_t gathering_ = 0;  // counts Gather calls; renderers keep the last that listed them
-    std::vector<Camera*> cameras_;
+    std::vector<Item> items_;      // object order: visibility callbacks come in this order
+    std::vector<Item*> drawList_;  // the items sorted for drawing
+    std::uint64_t gathering_ = 0;  // counts gatherings; renderers keep the last that listed them
+    std::uint64_t gatheredVersion_ = 0;
+    bool gathered_ = false;
+    std::vector<Camera*> gatheredCameras_;  // object order
+    std::vector<Camera*> cameras_;          // by depth
     std::vector<Ref<Renderer>> visibleLastFrame_;
     std::vector<RenderOverlay*> overlays_;
     struct Shot {

@@ -4,6 +4,9 @@
 // every frame, works out which cameras see them (their bounds against each camera's view),
 // calls OnBecameVisible / OnBecameInvisible on every component of the object when that
 // changes (headless too), and draws the visible ones sorted by sorting layer, then order.
+// Frames that draw nothing work out only renderers whose object has a component with
+// visibility callbacks; a renderer whose state was not followed takes it, without callbacks,
+// at the next frame that works it out.
 // Fields may be set at any time from game code on the main thread.
 #pragma once
 
@@ -56,7 +59,8 @@ class Renderer : public Component {
   private:
     friend class RenderSystem;
     bool visible_ = false;
-    std::uint64_t gathered_ = 0;  // the render system's last gathering that listed this renderer
+    bool visibilityKnown_ = true;  // visible_ is the state at the last frame
+    std::uint64_t gathered_ = 0;   // the render system's last gathering that listed this renderer
 };
 
 }  // namespace eng
