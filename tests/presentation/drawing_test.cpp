@@ -239,6 +239,7 @@ TEST(Visibility, CallbacksFollowTheCamerasHeadless) {
          },
          2, 1, true},
         {"renderer switched off", [&] { sprite->SetEnabled(false); }, 2, 2, false},
+        {"renderer still off", [] {}, 2, 2, false},
         {"renderer on again", [&] { sprite->SetEnabled(true); }, 3, 2, true},
         {"camera looks away",
          [&] {

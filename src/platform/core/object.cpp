@@ -176,7 +176,6 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    if (owner_) ++owner_->world().sceneVersion_;
     if (!owner_ || !owner_->born_ || !owner_->activeInHierarchy() || owner_->pendingDestroy_) return;
     if (on)
         owner_->world().EnableComponent(this);
@@ -303,7 +302,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
     c->owner_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
-    ++world_->sceneVersion_;
+    world_->MakeupChanged();
     world_->AddCandidate(raw);
     // A component added to a live, active object gets its creation calls at once.
     if (born_ && activeInHierarchy() && !pendingDestroy_) {

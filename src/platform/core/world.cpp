@@ -116,7 +116,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
     GameObject* raw = obj.get();
     raw->worldIndex_ = objects_.size();
     objects_.push_back(std::move(obj));
-    ++sceneVersion_;
+    MakeupChanged();
     if (parent) raw->transform_.SetParent(&parent->transform_, false);
     unborn_.push_back(raw);
     return raw;
@@ -151,6 +151,7 @@ void World::Destroy(Component* c) {
     auto it = std::find_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; });
     if (it == v.end()) return;
     StructureChanged();
+    MakeupChanged();
     std::erase(candidates_, c);
     if (c->enableCalled_) {
         c->enableCalled_ = false;
@@ -326,6 +327,7 @@ void World::FlushDestroyed() {
 
 void World::DestroyNow(GameObject* obj, bool callbacks) {
     StructureChanged();
+    MakeupChanged();
     // Children go first, then the object itself.
     auto kids = obj->transform_.children_;
     for (auto* ch : kids) DestroyNow(ch->owner_, callbacks);

@@ -181,9 +181,12 @@ class World {
     // Stops frames from running game code (set by quit requests; the app loop reads it).
     bool quitRequested = false;
 
-    // Grows with every change of the scene's make-up: an object created, destroyed, switched
-    // or moved in the hierarchy, a component added, removed or switched. Systems that keep
-    // lists of components (the drawing's renderers) rebuild them when it moved.
+    // Grow with changes of the scene, for systems that keep lists of objects or components (the
+    // drawing's renderers) and rebuild them only when the scene changed. The make-up counts
+    // objects created and destroyed and components added and removed; the scene version also
+    // objects switched on or off, marked for destruction and moved in the hierarchy (not
+    // components switched: a list keeps those and looks at their enabled flag).
+    std::uint64_t makeupVersion() const { return makeupVersion_; }
     std::uint64_t sceneVersion() const { return sceneVersion_; }
 
   private:
@@ -264,6 +267,11 @@ class World {
     LiveList live_[kLiveKinds];
     std::uint64_t structureVersion_[kLiveKinds] = {};
     std::uint64_t sceneVersion_ = 0;
+    std::uint64_t makeupVersion_ = 0;
+    void MakeupChanged() {
+        ++makeupVersion_;
+        ++sceneVersion_;
+    }
     // Components that may have per-step or per-frame callbacks, the lists are built from: every
     // component attached, until it shows it has none (most engine components) or is destroyed.
     // Kept in object order, then in the order they were attached.

@@ -31,6 +31,7 @@ void RenderSystem::RequestScreenshot(std::filesystem::path file, double atTime) 
 void RenderSystem::BeforeSceneUnload(World&) {
     // Objects of the old scene go without callbacks; forget what they showed.
     visibleLastFrame_.clear();
+    holders_.clear();
     items_.clear();
     drawList_.clear();
     gatheredCameras_.clear();
@@ -40,30 +41,43 @@ void RenderSystem::BeforeSceneUnload(World&) {
 
 void RenderSystem::Gather(World& world) {
     Screen::SetSize(device_->width(), device_->height());
+    if (!gathered_ || holdersVersion_ != world.makeupVersion()) {
+        holders_.clear();
+        world.ForEachObject([&](GameObject& o) {
+            Holder h{&o, false, {}};
+            for (auto& c : o.components()) {
+                if (c->HasRole(Component::kRoleRenderer) || c->HasRole(Component::kRoleCamera))
+                    h.parts.push_back(c.get());
+                h.watched = h.watched || c->hasVisibilityCallbacks();
+            }
+            if (!h.parts.empty()) holders_.push_back(std::move(h));
+        });
+        holdersVersion_ = world.makeupVersion();
+        gathered_ = false;
+    }
     if (!gathered_ || gatheredVersion_ != world.sceneVersion()) {
         items_.clear();
         gatheredCameras_.clear();
         std::size_t seq = 0;
         const std::uint64_t gathering = ++gathering_;
-        world.ForEachObject([&](GameObject& o) {
-            if (!o.activeInHierarchy()) return;
-            bool watched = false;
-            for (auto& c : o.components()) watched = watched || c->hasVisibilityCallbacks();
-            for (auto& c : o.components()) {
-                if (!c->enabled()) continue;
+        for (const Holder& h : holders_) {
+            if (h.object->isDestroyed() || !h.object->activeInHierarchy()) continue;
+            for (Component* c : h.parts) {
                 if (c->HasRole(Component::kRoleRenderer)) {
-                    auto* r = static_cast<Renderer*>(c.get());
+                    auto* r = static_cast<Renderer*>(c);
                     r->gathered_ = gathering;
-                    items_.push_back({r, watched, 0, 0, seq++, {}});
-                } else if (c->HasRole(Component::kRoleCamera)) {
-                    gatheredCameras_.push_back(static_cast<Camera*>(c.get()));
+                    items_.push_back({r, h.watched, 0, 0, seq++, {}});
+                } else {
+                    gatheredCameras_.push_back(static_cast<Camera*>(c));
                 }
             }
-        });
+        }
         gatheredVersion_ = world.sceneVersion();
         gathered_ = true;
     }
-    cameras_ = gatheredCameras_;
+    cameras_.clear();
+    for (Camera* c : gatheredCameras_)
+        if (c->enabled()) cameras_.push_back(c);
     std::stable_sort(cameras_.begin(), cameras_.end(),
                      [](Camera* a, Camera* b) { return a->depth < b->depth; });
 }
@@ -75,6 +89,7 @@ bool RenderSystem::UpdateVisibility(bool drawing) {
     std::vector<std::pair<Ref<Renderer>, bool>> changes;
     for (auto& it : items_) {
         Renderer* r = it.renderer;
+        if (!r->enabled()) continue;
         if (!drawing && !it.watched) {
             r->visibilityKnown_ = false;
             continue;
@@ -98,7 +113,7 @@ bool RenderSystem::UpdateVisibility(bool drawing) {
     for (auto& r : visibleLastFrame_) {
         Renderer* p = r.get();
         if (!p || !p->visible_) continue;
-        if (p->gathered_ == gathering_) continue;  // still listed
+        if (p->gathered_ == gathering_ && p->enabled()) continue;  // still listed
         if (p->gameObject()->activeInHierarchy() && !p->gameObject()->isDestroyed())
             changes.emplace_back(r, false);
         else
@@ -131,6 +146,7 @@ void RenderSystem::Draw(World& world) {
     device_->Clear(cameras_.empty() ? Color::Black() : cameras_.front()->backgroundColor);
     drawList_.clear();
     for (auto& it : items_) {
+        if (!it.renderer->enabled()) continue;
         it.layer = SortingLayers::Order(it.renderer->sortingLayerName);
         it.order = it.renderer->sortingOrder;
         drawList_.push_back(&it);
@@ -159,7 +175,8 @@ void RenderSystem::Draw(World& world) {
 
 void RenderSystem::Render(World& world) {
     Gather(world);
-    for (auto& it : items_) it.bounds = it.renderer->bounds();
+    for (auto& it : items_)
+        if (it.renderer->enabled()) it.bounds = it.renderer->bounds();
     Draw(world);
     device_->Present();
 }
@@ -168,13 +185,15 @@ void RenderSystem::LateFrame(World& world) {
     Gather(world);
     float dt = static_cast<float>(world.clock.deltaTime);
     float udt = static_cast<float>(world.clock.unscaledDeltaTime);
-    for (auto& it : items_) it.renderer->Advance(dt, udt);
+    for (auto& it : items_)
+        if (it.renderer->enabled()) it.renderer->Advance(dt, udt);
     const bool shotDue = shot_ && world.clock.unscaledTime + 1e-9 >= shot_->at;
     const bool drawing = device_->rasterises() && (!drawOnlyScreenshots_ || shotDue);
     if (UpdateVisibility(drawing) && drawing) {
         // Callbacks may have switched renderers off or removed them: gather again.
         Gather(world);
-        for (auto& it : items_) it.bounds = it.renderer->bounds();
+        for (auto& it : items_)
+            if (it.renderer->enabled()) it.bounds = it.renderer->bounds();
     }
     if (drawing)
         Draw(world);

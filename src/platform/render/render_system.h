@@ -79,8 +79,16 @@ class RenderSystem : public WorldSystem {
         std::size_t seq;
         Rect2 bounds;
     };
-    // Lists the enabled renderers and cameras of active objects, in object order, again only
-    // when the scene's make-up changed since the last time; sorts the cameras by depth.
+    // The objects that carry renderers or cameras, in object order, with those components.
+    struct Holder {
+        GameObject* object;
+        bool watched;
+        std::vector<Component*> parts;
+    };
+    // Lists the renderers and cameras of active objects in object order: the objects that carry
+    // them again after objects or components came or went, the active ones after the scene
+    // changed. Renderers and cameras switched off stay listed and are passed over where used.
+    // Sorts the enabled cameras by depth.
     void Gather(World& world);
     // True when callbacks ran. With drawing, every renderer's bounds are worked out; without,
     // only those of watched renderers.
@@ -89,6 +97,8 @@ class RenderSystem : public WorldSystem {
 
     std::unique_ptr<RenderDevice> device_;
     MeshBuilder mesh_;
+    std::vector<Holder> holders_;
+    std::uint64_t holdersVersion_ = 0;
     std::vector<Item> items_;      // object order: visibility callbacks come in this order
     std::vector<Item*> drawList_;  // the items sorted for drawing
     std::uint64_t gathering_ = 0;  // counts gatherings; renderers keep the last that listed them
