@@ -1,8 +1,10 @@
-// A headless match of four level-3 bots with swords on the built-in arenas, played again and
-// again: how many simulated seconds a wall second buys, and what a tick costs against Box2D
-// stepping the same bodies alone. For the second figure the match's Box2D world is copied every
-// half second (bodies, masses, fixtures, joints and the layer filter, nothing of the game) and
-// the copy is stepped as many ticks as the match went on; the copy costs nothing to the timing.
+// A headless match of four level-3 bots with swords that cannot hurt each other (damage 0,
+// health bars on), on a round of built-in arenas, run as the batch mode runs it (the drawing,
+// sound and interface systems with their null devices): how many simulated seconds a wall
+// second buys, and what a tick costs against Box2D stepping the same bodies alone, in the same
+// process. For the second figure the match's Box2D world is copied every half second (bodies,
+// masses, fixtures, joints and the layer filter, nothing of the game) and the copy is stepped as
+// many ticks as the match goes on; making the copy is not timed.
 #include <box2d/box2d.h>
 #include <unistd.h>
 
@@ -14,14 +16,17 @@
 #include <string>
 
 #include "arena/duel_scene.h"
-#include "arena/match/match_setup.h"
-#include "fighter/stickman_manag.h"
+#include "fighter/char_hp.h"
+#include "fighter/fighter_template.h"
+#include "platform/audio/mixer.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
+#include "platform/render/render_device.h"
 #include "platform/store/preferences.h"
 #include "platform/store/save_game.h"
+#include "platform/window/presentation.h"
 #include "state/game_manager.h"
 
 namespace {
@@ -30,9 +35,9 @@ using Clock = std::chrono::steady_clock;
 constexpr float kDt = 0.02f;
 constexpr int kArenaScene = 1;
 constexpr int kCopyEvery = 25;
-constexpr double kSimulatedGoal = 600;  // seconds of play measured
-constexpr int kBuiltInArenas = 42;
-constexpr float kAfterEnd = 2;  // seconds shown after an end before the next match
+// Arenas of every kind (flat, tiered, hazards, trains, wind), a minute of play each.
+constexpr int kArenas[] = {3, 0, 5, 16, 32, 8, 12, 25, 38, 40};
+constexpr int kTicksPerArena = 60 * 50;
 
 // The layer of a fixture's collider, kept in the copy's user data.
 int LayerOf(b2Fixture* f) {
@@ -177,9 +182,13 @@ std::unique_ptr<b2World> CopyWorld(b2World& from, LayerFilter& filter) {
     return to;
 }
 
-void BuildMatch(eng::World& w) {
-    game::BuildDuelScene(w);
-    game::SetUpMatch(w);
+// Fighters still standing (health above zero).
+int Standing(eng::World& w) {
+    int n = 0;
+    for (int slot = 0; slot < game::kFighterSlots; ++slot)
+        if (eng::GameObject* root = w.Find(game::FighterTemplateName(slot)))
+            if (const auto* hp = root->GetComponent<game::CharHP>(); hp && hp->Hp > 0) ++n;
+    return n;
 }
 
 }  // namespace
@@ -193,7 +202,9 @@ int main() {
     eng::Random::Seed(7);
 
     eng::World world;
-    world.RegisterScene(kArenaScene, "duel", BuildMatch);
+    eng::InstallPresentationSystems(world, std::make_unique<eng::NullRenderDevice>(),
+                                    std::make_unique<eng::NullMixer>());
+    world.RegisterScene(kArenaScene, "duel", game::BuildDuelScene);
     world.CreateObject("GameManager")->AddComponent<game::GameManager>();
     world.Frame(0);
     game::GameManager* gm = game::GameManager::instance.get();
@@ -201,19 +212,18 @@ int main() {
     gm->TypePl = {3, 3, 3, 3};
     gm->TeamPl = {0, 1, 2, 3};
     gm->weaponB = gm->weaponR = gm->weaponG = gm->weaponP = 1;
+    gm->HealthBar = true;
+    gm->damageMult = 0;
 
-    int map = 0, matches = 0, winners = 0;
     long ticks = 0, rawTicks = 0;
     double fullSeconds = 0, rawSeconds = 0;
+    int standing = 0;
     LayerFilter filter;
-    while (ticks * kDt < kSimulatedGoal) {
-        gm->map = map++ % kBuiltInArenas;
+    for (int map : kArenas) {
+        gm->map = map;
         world.LoadSceneImmediate(kArenaScene);
         world.Frame(0);
-        ++matches;
-        float endedAt = -1;
-        eng::Ref<game::StickmanManag> referee = world.FindObjectOfType<game::StickmanManag>(true);
-        for (int t = 0; t < 240 * 50; ++t) {
+        for (int t = 0; t < kTicksPerArena; ++t) {
             if (t % kCopyEvery == 0) {
                 auto* native = static_cast<b2World*>(eng::PhysicsWorld::Of(world)->nativeWorld());
                 auto raw = CopyWorld(*native, filter);
@@ -228,21 +238,20 @@ int main() {
             world.Frame(kDt);
             fullSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
             ++ticks;
-            if (endedAt < 0 && referee && referee->matchEnded) {
-                endedAt = static_cast<float>(t) * kDt;
-                if (!referee->draw) ++winners;
-            }
-            if (endedAt >= 0 && static_cast<float>(t) * kDt > endedAt + kAfterEnd) break;
         }
+        standing += Standing(world);
     }
     const double simulated = static_cast<double>(ticks) * kDt;
-    std::printf("4-bot match, headless: %d matches (%d with a winner), %.0f simulated s in %.2f wall s\n",
-                matches, winners, simulated, fullSeconds);
+    const double tick = fullSeconds / static_cast<double>(ticks),
+                 raw = rawSeconds / static_cast<double>(rawTicks);
+    const int arenas = static_cast<int>(std::size(kArenas));
+    std::printf(
+        "4 live bots, headless: %d arenas, %d of %d fighters standing at the ends, %.0f simulated s in %.2f "
+        "wall s\n",
+        arenas, standing, 4 * arenas, simulated, fullSeconds);
     std::printf("simulated seconds per wall second: %.0f (goal at least 300)\n", simulated / fullSeconds);
-    std::printf("tick: %.1f us; Box2D alone on the same bodies: %.1f us; ratio %.2f (goal under 1.5)\n",
-                1e6 * fullSeconds / static_cast<double>(ticks),
-                1e6 * rawSeconds / static_cast<double>(rawTicks),
-                (fullSeconds / static_cast<double>(ticks)) / (rawSeconds / static_cast<double>(rawTicks)));
+    std::printf("tick: %.1f us; Box2D alone on the same bodies: %.1f us; ratio %.2f (goal at most 1.2)\n",
+                1e6 * tick, 1e6 * raw, tick / raw);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     return 0;
