@@ -85,6 +85,15 @@ TEST(TransformTest, AKeptWorldPoseFollowsEveryChangeAboveIt) {
         {"leaf moved to top, local kept",
          [](eng::World&, Chain& c) { c.leaf->transform().SetParent(&c.top->transform(), false); }},
         {"mid let go", [](eng::World&, Chain& c) { c.mid->transform().SetParent(nullptr); }},
+        {"mid moved",
+         [](eng::World&, Chain& c) {
+             c.mid->transform().SetLocalPosition({-2, 3, 0});
+         }},
+        {"leaf turned and scaled",
+         [](eng::World&, Chain& c) {
+             c.leaf->transform().SetRotation(-40);
+             c.leaf->transform().SetLocalScale({3, 3, 1});
+         }},
         {"mid cloned", [](eng::World& w, Chain& c) {
              auto* copy = w.Instantiate(c.mid, c.top);
              c.leaf = copy->transform().GetChild(0)->gameObject();

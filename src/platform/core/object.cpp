@@ -123,12 +123,12 @@ void Transform::SetPosition(Vec3 p) {
         auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
         localPosition_ = {div(d.x, ps.x), div(d.y, ps.y), div(p.z - pp.z, ps.z)};
     }
-    MarkChanged();
+    MarkChanged(kPositionKnown);
 }
 
 void Transform::SetRotation(float deg) {
     localRotation_ = parent_ ? deg - parent_->RawWorldRotation() : deg;
-    MarkChanged();
+    MarkChanged(kRotationKnown);
 }
 
 Vec2 Transform::TransformPoint(Vec2 local) const {
@@ -145,10 +145,11 @@ Vec2 Transform::InverseTransformPoint(Vec2 world) const {
     return {s.x != 0 ? v.x / s.x : 0, s.y != 0 ? v.y / s.y : 0};
 }
 
-void Transform::MarkChanged() {
+void Transform::MarkChanged(unsigned char changed) {
     hasChanged = true;
-    known_ = 0;
-    for (auto* c : children_) c->MarkChanged();
+    known_ = static_cast<unsigned char>(known_ & ~changed);
+    const auto below = static_cast<unsigned char>(changed | kPositionKnown);
+    for (auto* c : children_) c->MarkChanged(below);
 }
 
 // ---------------- Component ----------------

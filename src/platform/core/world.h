@@ -242,7 +242,6 @@ class World {
     // of structure (objects or components switched, started, added or removed).
     struct LiveCall {
         std::size_t object;
-        std::size_t component;
         Component* c;
     };
     struct LiveList {
@@ -262,6 +261,11 @@ class World {
     template <class F>
     void WalkLiveFrom(std::size_t object, std::size_t component, std::size_t end, unsigned char skipBit,
                       F& f);
+    // Goes on with a walk whose structure changed: through the candidates, after the one at
+    // (object, attachOrder), or through the objects when the candidates are out of order.
+    template <class F>
+    void WalkCandidatesAfter(std::size_t object, std::uint64_t attachOrder, std::size_t end,
+                             unsigned char skipBit, F& f);
     template <class F>
     void ForEachLiveComponent(LiveKind kind, unsigned char skipBit, F&& f);
     LiveList live_[kLiveKinds];

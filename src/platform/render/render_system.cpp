@@ -50,6 +50,13 @@ void RenderSystem::Gather(World& world) {
                     h.parts.push_back(c.get());
                 h.watched = h.watched || c->hasVisibilityCallbacks();
             }
+            for (Component* c : h.parts) {
+                if (!c->HasRole(Component::kRoleRenderer)) continue;
+                auto* r = static_cast<Renderer*>(c);
+                // Watched from now on, a renderer listed before has a state nobody followed.
+                if (h.watched && !r->watched_ && r->gathered_ != 0) r->visibilityKnown_ = false;
+                r->watched_ = h.watched;
+            }
             if (!h.parts.empty()) holders_.push_back(std::move(h));
         });
         holdersVersion_ = world.makeupVersion();
@@ -57,6 +64,8 @@ void RenderSystem::Gather(World& world) {
     }
     if (!gathered_ || gatheredVersion_ != world.sceneVersion()) {
         items_.clear();
+        animated_.clear();
+        watchedItems_.clear();
         gatheredCameras_.clear();
         std::size_t seq = 0;
         const std::uint64_t gathering = ++gathering_;
@@ -66,6 +75,8 @@ void RenderSystem::Gather(World& world) {
                 if (c->HasRole(Component::kRoleRenderer)) {
                     auto* r = static_cast<Renderer*>(c);
                     r->gathered_ = gathering;
+                    if (r->HasRole(Component::kRoleAnimatedRenderer)) animated_.push_back(items_.size());
+                    if (h.watched) watchedItems_.push_back(items_.size());
                     items_.push_back({r, h.watched, 0, 0, seq++, {}});
                 } else {
                     gatheredCameras_.push_back(static_cast<Camera*>(c));
@@ -83,23 +94,27 @@ void RenderSystem::Gather(World& world) {
 }
 
 bool RenderSystem::UpdateVisibility(bool drawing) {
-    std::vector<Rect2> views;
+    std::vector<Rect2>& views = views_;
+    views.clear();
     for (auto* cam : cameras_) views.push_back(cam->WorldView());
-    std::vector<Ref<Renderer>> nowVisible;
+    std::vector<Ref<Renderer>>& nowVisible = nowVisible_;
+    nowVisible.clear();
     std::vector<std::pair<Ref<Renderer>, bool>> changes;
-    for (auto& it : items_) {
+    // Not drawn, only the watched renderers are followed (see renderer.h).
+    const std::uint64_t pass = ++visibilityPass_;
+    const std::size_t count = drawing ? items_.size() : watchedItems_.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        Item& it = items_[drawing ? k : watchedItems_[k]];
         Renderer* r = it.renderer;
         if (!r->enabled()) continue;
-        if (!drawing && !it.watched) {
-            r->visibilityKnown_ = false;
-            continue;
-        }
         it.bounds = r->bounds();
         bool seen = false;
         std::uint32_t bit = 1u << (r->gameObject()->layer() & 31);
         for (std::size_t i = 0; i < cameras_.size() && !seen; ++i)
             seen = (cameras_[i]->cullingMask & bit) && views[i].Overlaps(it.bounds);
         if (seen) nowVisible.emplace_back(r);
+        if (!it.watched) r->visibilityKnown_ = r->followed_ + 1 == pass;
+        r->followed_ = pass;
         if (!r->visibilityKnown_) {
             // Not followed until now: no change to tell of.
             r->visible_ = seen;
@@ -119,7 +134,7 @@ bool RenderSystem::UpdateVisibility(bool drawing) {
         else
             p->visible_ = false;
     }
-    visibleLastFrame_ = std::move(nowVisible);
+    visibleLastFrame_.swap(nowVisible);
     if (changes.empty()) return false;
     for (auto& [ref, seen] : changes) {
         Renderer* r = ref.get();
@@ -185,8 +200,8 @@ void RenderSystem::LateFrame(World& world) {
     Gather(world);
     float dt = static_cast<float>(world.clock.deltaTime);
     float udt = static_cast<float>(world.clock.unscaledDeltaTime);
-    for (auto& it : items_)
-        if (it.renderer->enabled()) it.renderer->Advance(dt, udt);
+    for (std::size_t k : animated_)
+        if (items_[k].renderer->enabled()) items_[k].renderer->Advance(dt, udt);
     const bool shotDue = shot_ && world.clock.unscaledTime + 1e-9 >= shot_->at;
     const bool drawing = device_->rasterises() && (!drawOnlyScreenshots_ || shotDue);
     if (UpdateVisibility(drawing) && drawing) {

@@ -99,14 +99,18 @@ class RenderSystem : public WorldSystem {
     MeshBuilder mesh_;
     std::vector<Holder> holders_;
     std::uint64_t holdersVersion_ = 0;
-    std::vector<Item> items_;      // object order: visibility callbacks come in this order
-    std::vector<Item*> drawList_;  // the items sorted for drawing
+    std::vector<Item> items_;  // object order: visibility callbacks come in this order
+    std::vector<std::size_t> animated_, watchedItems_;  // positions in items_
+    std::vector<Item*> drawList_;                       // the items sorted for drawing
     std::uint64_t gathering_ = 0;  // counts gatherings; renderers keep the last that listed them
+    std::uint64_t visibilityPass_ =
+        0;  // counts visibility passes; renderers keep the last that followed them
     std::uint64_t gatheredVersion_ = 0;
     bool gathered_ = false;
     std::vector<Camera*> gatheredCameras_;  // object order
     std::vector<Camera*> cameras_;          // by depth
-    std::vector<Ref<Renderer>> visibleLastFrame_;
+    std::vector<Ref<Renderer>> visibleLastFrame_, nowVisible_;
+    std::vector<Rect2> views_;
     std::vector<RenderOverlay*> overlays_;
     struct Shot {
         std::filesystem::path file;

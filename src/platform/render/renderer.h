@@ -50,7 +50,8 @@ class Renderer : public Component {
     virtual Rect2 bounds() const = 0;
     // Appends geometry to ctx.mesh (or flushes and draws directly, e.g. text).
     virtual void Draw(RenderContext& ctx) = 0;
-    // Advances animation (particles) once per frame before visibility and drawing.
+    // Advances animation (particles) once per frame before visibility and drawing. Called only
+    // on renderers that carry kRoleAnimatedRenderer (an override sets it in its constructor).
     virtual void Advance(float /*deltaTime*/, float /*unscaledDeltaTime*/) {}
 
     // The object's pose as a map from local to world space.
@@ -59,8 +60,14 @@ class Renderer : public Component {
   private:
     friend class RenderSystem;
     bool visible_ = false;
-    bool visibilityKnown_ = true;  // visible_ is the state at the last frame
-    std::uint64_t gathered_ = 0;   // the render system's last gathering that listed this renderer
+    // Whether visible_ is the state at the last frame: always for a watched renderer (one whose
+    // object has a component with visibility callbacks), which is followed at every frame, but
+    // for the time after it became watched; for the others, when they were followed at the
+    // frame before (a drawn one).
+    bool visibilityKnown_ = true;
+    bool watched_ = false;
+    std::uint64_t followed_ = 0;  // the render system's last visibility pass that worked it out
+    std::uint64_t gathered_ = 0;  // the render system's last gathering that listed this renderer
 };
 
 }  // namespace eng
