@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/render/mesh_builder.h"
 #include "platform/render/sdl_render_device.h"
 
@@ -112,6 +114,98 @@ TEST_F(DeviceShapes, GradientBandsMeetWithoutGaps) {
         Color32 p = Pixel(10, y);
         EXPECT_EQ(p.r, 0) << y;
         EXPECT_GT(p.g + p.b, 200) << "row " << y << " left uncovered";
+    }
+}
+
+// A long rounded box is drawn in slices from a short one: its pixels are those of its whole
+// picture laid at the same place, whatever its size, corners, outline, place and colours.
+TEST(ShapeSlices, ALongBoxLooksAsItsWholePicture) {
+    struct Case {
+        const char* what;
+        Vec2 size, center;
+        float corner, outline;
+        Color fill, rim;
+    };
+    const Case cases[] = {
+        {"platform",
+         {300.3f, 38.6f},
+         {150.2f, 60.45f},
+         14,
+         5,
+         Color::Rgb8(90, 60, 40),
+         Color::Rgb8(24, 24, 36)},
+        {"ground, both ways long",
+         {340, 170.75f},
+         {170.6f, 100.1f},
+         18.5f,
+         7.25f,
+         Color::Rgb8(70, 70, 80),
+         Color::Rgb8(24, 24, 36)},
+        {"wall standing",
+         {44.5f, 180},
+         {60, 95.3f},
+         11,
+         4,
+         Color::Rgb8(120, 120, 130),
+         Color::Rgb8(24, 24, 36)},
+        {"see-through fill",
+         {260, 120},
+         {140, 90},
+         20,
+         6,
+         Color::Rgb8(250, 240, 200, 140),
+         Color::Rgb8(20, 20, 40)},
+        {"box without corners",
+         {280, 90.5f},
+         {150.5f, 80},
+         0,
+         3,
+         Color::Rgb8(10, 200, 30),
+         Color::Rgb8(0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        ShapeDesc d;
+        d.kind = c.corner > 0 ? ShapeKind::RoundedRect : ShapeKind::Rect;
+        d.size = c.size;
+        d.center = c.center;
+        d.cornerRadius = c.corner;
+        d.fill = c.fill;
+        d.outline = c.outline;
+        d.outlineColor = c.rim;
+        auto dev = SdlRenderDevice::CreateOffscreen(320, 200);
+        ASSERT_TRUE(dev);
+        dev->Clear(Color::Rgb8(40, 90, 160));
+        dev->DrawShape(d);
+        dev->Present();
+        // The whole picture, as the cache would make it, copied by hand where the device puts it.
+        ShapeDesc asKept = d;
+        asKept.kind = ShapeKind::RoundedRect;
+        asKept.size = {std::round(c.size.x * 4) / 4, std::round(c.size.y * 4) / 4};
+        asKept.cornerRadius = std::round(c.corner * 4) / 4;
+        asKept.outline = std::round(c.outline * 4) / 4;
+        asKept.fill = Color32::From(c.fill).ToColor();
+        asKept.outlineColor = Color32::From(c.rim).ToColor();
+        ShapeCache::Picture pic = ShapeCache::Rasterise(asKept);
+        SDL_Surface* want = SDL_CreateRGBSurfaceWithFormat(0, 320, 200, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(want, nullptr, SDL_MapRGBA(want->format, 40, 90, 160, 255));
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(pic.pixels.data(), pic.width, pic.height,
+                                                                  32, pic.width * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);
+        SDL_Rect at{static_cast<int>(std::floor(c.center.x - 0.5f * static_cast<float>(pic.width) + 0.5f)),
+                    static_cast<int>(std::floor(c.center.y - 0.5f * static_cast<float>(pic.height) + 0.5f)),
+                    pic.width, pic.height};
+        SDL_BlitSurface(picture, nullptr, want, &at);
+        int differing = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 320; ++x) {
+                Color32 a = At(dev->surface(), x, y), b = At(want, x, y);
+                differing += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+        EXPECT_EQ(differing, 0) << c.what;
+        EXPECT_LT(dev->shapeCache().bytes(), pic.pixels.size() * 4 * 3 / 4)
+            << c.what << ": kept whole, not in slices";
+        SDL_FreeSurface(picture);
+        SDL_FreeSurface(want);
     }
 }
 

@@ -131,6 +131,11 @@ void SdlRenderDevice::DrawShape(const ShapeDesc& s) {
         if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;
     }
+    ShapeCache::Slices slices;
+    if (SDL_Texture* core = shapes_.GetCore(s, slices)) {
+        DrawSliced(core, slices);
+        return;
+    }
     PixelRect where;
     if (SDL_Texture* tex = shapes_.Get(s, where)) {
         SDL_Rect dst{where.x, where.y, where.w, where.h};
@@ -142,6 +147,43 @@ void SdlRenderDevice::DrawShape(const ShapeDesc& s) {
     mesh.ShapeTriangles(s);
     DrawTriangles(mesh.vertices.data(), static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
                   static_cast<int>(mesh.indices.size()), nullptr);
+}
+
+void SdlRenderDevice::DrawSliced(SDL_Texture* core, const ShapeCache::Slices& sl) {
+    // Along one axis: the core's first run, copies of its middle run, its last run; or the core
+    // whole when that axis is not cut.
+    using Run = SliceRun;
+    auto runs = [](int whole, int coreSize, int cut, std::vector<Run>& out) {
+        out.clear();
+        if (cut == 0) {
+            out.push_back({0, 0, whole, false});
+            return;
+        }
+        out.push_back({0, 0, cut, false});
+        const int step = coreSize - 2 * cut;
+        for (int at = cut; at < whole - cut; at += step)
+            out.push_back({cut, at, std::min(step, whole - cut - at), true});
+        out.push_back({coreSize - cut, whole - cut, cut, false});
+    };
+    runs(sl.whole.w, sl.coreWidth, sl.cutX, runsX_);
+    runs(sl.whole.h, sl.coreHeight, sl.cutY, runsY_);
+    const bool filled = sl.cutX > 0 && sl.cutY > 0;
+    for (const Run& y : runsY_)
+        for (const Run& x : runsX_) {
+            if (filled && x.middle && y.middle && sl.middle.a == 255) continue;  // the fill below
+            SDL_Rect src{x.from, y.from, x.length, y.length};
+            SDL_Rect dst{sl.whole.x + x.to, sl.whole.y + y.to, x.length, y.length};
+            SDL_RenderCopy(renderer_, core, &src, &dst);
+        }
+    if (filled && sl.middle.a == 255) {
+        // Opaque, the middle is one plain fill of the colour its pixels have.
+        SDL_Rect r{sl.whole.x + sl.cutX, sl.whole.y + sl.cutY, sl.whole.w - 2 * sl.cutX,
+                   sl.whole.h - 2 * sl.cutY};
+        SDL_SetRenderDrawColor(renderer_, sl.middle.r, sl.middle.g, sl.middle.b, 255);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
 }
 
 void SdlRenderDevice::DrawImage(const ImageDesc& img) {

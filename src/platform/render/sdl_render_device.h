@@ -74,6 +74,14 @@ class SdlRenderDevice : public RenderDevice {
     };
 
     void FlushBatch();
+    // A shape in slices from its core picture (see ShapeCache::GetCore).
+    void DrawSliced(SDL_Texture* core, const ShapeCache::Slices& slices);
+    // A run of pixels along one axis of a sliced shape: where it is in the core and in the whole.
+    struct SliceRun {
+        int from, to, length;
+        bool middle;
+    };
+    std::vector<SliceRun> runsX_, runsY_;
     // A turned image from one picture of its whole size; false when it cannot be made.
     bool DrawTurnedImage(const ImageDesc& image);
     // The textured triangles of an image, one pair per repeat of the texture.

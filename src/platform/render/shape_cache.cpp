@@ -167,19 +167,56 @@ ShapeCache::Picture ShapeCache::Rasterise(const ShapeDesc& s) {
     return pic;
 }
 
-SDL_Texture* ShapeCache::Get(const ShapeDesc& shape, PixelRect& where) {
-    Key key = MakeKey(shape);
+const TextureLru<ShapeCache::Key, ShapeCache::KeyHash, ShapeCache::Size>::Entry* ShapeCache::Find(
+    const Key& key) {
     const auto* e = store_.Find(key);
-    if (!e) {
-        Picture pic = Rasterise(FromKey(key));
-        if (pic.pixels.empty()) return nullptr;
-        SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             pic.width, pic.height);
-        if (!tex) return nullptr;
-        SDL_UpdateTexture(tex, nullptr, pic.pixels.data(), pic.width * 4);
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        e = &store_.Insert(key, tex, pic.pixels.size() * sizeof(Color32), {pic.width, pic.height});
-    }
+    if (e) return e;
+    Picture pic = Rasterise(FromKey(key));
+    if (pic.pixels.empty()) return nullptr;
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pic.width, pic.height);
+    if (!tex) return nullptr;
+    SDL_UpdateTexture(tex, nullptr, pic.pixels.data(), pic.width * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    const Color32 middle =
+        pic.pixels[static_cast<std::size_t>(pic.height / 2) * static_cast<std::size_t>(pic.width) +
+                   static_cast<std::size_t>(pic.width / 2)];
+    return &store_.Insert(key, tex, pic.pixels.size() * sizeof(Color32), {pic.width, pic.height, middle});
+}
+
+SDL_Texture* ShapeCache::GetCore(const ShapeDesc& shape, Slices& slices) {
+    Key key = MakeKey(shape);
+    if (key.kind != static_cast<std::uint8_t>(ShapeKind::RoundedRect) || key.angle != 0) return nullptr;
+    // The whole picture's size (as Rasterise makes it: a pixel of room on each side), and how far
+    // from its sides the corners, the outline and their smooth edges reach.
+    const int width = (key.w + 3) / 4 + 2, height = (key.h + 3) / 4 + 2;
+    const float r = std::min({Unquantise(key.corner), Unquantise(key.w) * 0.5f, Unquantise(key.h) * 0.5f});
+    const int reach = static_cast<int>(std::ceil(std::max(r, Unquantise(key.outline)))) + 3;
+    // Beyond the corners, a run of this many pixels of the edges is kept in the core.
+    constexpr int kRun = 64;
+    auto cut = [&](int size) { return size > 2 * reach + kRun + 16 ? (size - (2 * reach + kRun)) / 2 : 0; };
+    const int cutX = cut(width), cutY = cut(height);
+    if (cutX == 0 && cutY == 0) return nullptr;
+    // Shorter by whole pixels on each side, the core keeps the same pixel grid under its corners.
+    Key core = key;
+    core.w = static_cast<std::uint16_t>(key.w - 8 * cutX);
+    core.h = static_cast<std::uint16_t>(key.h - 8 * cutY);
+    const auto* e = Find(core);
+    if (!e) return nullptr;
+    slices.whole = {static_cast<int>(std::floor(shape.center.x - 0.5f * static_cast<float>(width) + 0.5f)),
+                    static_cast<int>(std::floor(shape.center.y - 0.5f * static_cast<float>(height) + 0.5f)),
+                    width, height};
+    slices.coreWidth = e->value.width;
+    slices.coreHeight = e->value.height;
+    slices.cutX = cutX > 0 ? reach : 0;
+    slices.cutY = cutY > 0 ? reach : 0;
+    slices.middle = e->value.middle;
+    return e->texture;
+}
+
+SDL_Texture* ShapeCache::Get(const ShapeDesc& shape, PixelRect& where) {
+    const auto* e = Find(MakeKey(shape));
+    if (!e) return nullptr;
     const int w = e->value.width, h = e->value.height;
     // Whole pixels: a copy of the same size is SDL's fast path, and edges stay as rasterised.
     where = {static_cast<int>(std::floor(shape.center.x - 0.5f * static_cast<float>(w) + 0.5f)),
