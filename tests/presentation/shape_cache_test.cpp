@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/render/mesh_builder.h"
 #include "platform/render/sdl_render_device.h"
@@ -20,9 +21,13 @@ Color32 At(const ShapeCache::Picture& p, int x, int y) {
     return p.pixels[static_cast<std::size_t>(y * p.width + x)];
 }
 
+// A pixel of a 32-bit surface, whatever its layout (the device's target has no alpha: 255).
 Color32 At(SDL_Surface* s, int x, int y) {
-    const auto* px = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-    return {px[0], px[1], px[2], px[3]};
+    Uint32 px;
+    std::memcpy(&px, static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4, 4);
+    Color32 c;
+    SDL_GetRGBA(px, s->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
 }
 
 ShapeDesc Circle(float diameter, Color fill, float outline = 0, Color rim = {}) {
@@ -186,7 +191,7 @@ TEST(ShapeSlices, ALongBoxLooksAsItsWholePicture) {
         asKept.fill = Color32::From(c.fill).ToColor();
         asKept.outlineColor = Color32::From(c.rim).ToColor();
         ShapeCache::Picture pic = ShapeCache::Rasterise(asKept);
-        SDL_Surface* want = SDL_CreateRGBSurfaceWithFormat(0, 320, 200, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* want = SDL_CreateRGBSurfaceWithFormat(0, 320, 200, 32, dev->surface()->format->format);
         SDL_FillRect(want, nullptr, SDL_MapRGBA(want->format, 40, 90, 160, 255));
         SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(pic.pixels.data(), pic.width, pic.height,
                                                                   32, pic.width * 4, SDL_PIXELFORMAT_RGBA32);

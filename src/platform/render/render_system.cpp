@@ -158,7 +158,6 @@ bool RenderSystem::UpdateVisibility(bool drawing) {
 void RenderSystem::Draw(World& world) {
     drawn_ = 0;
     if (!device_->rasterises()) return;
-    device_->Clear(cameras_.empty() ? Color::Black() : cameras_.front()->backgroundColor);
     drawList_.clear();
     for (auto& it : items_) {
         if (!it.renderer->enabled()) continue;
@@ -171,21 +170,81 @@ void RenderSystem::Draw(World& world) {
         if (a->order != b->order) return a->order < b->order;
         return a->seq < b->seq;
     });
+    bool cleared = false;
     for (auto* cam : cameras_) {
         Rect2 view = cam->WorldView();
         RenderContext ctx{*device_, mesh_, *cam, cam->WorldToDevice(), cam->PixelsPerUnit()};
+        shown_.clear();
         for (const Item* it : drawList_) {
             std::uint32_t bit = 1u << (it->renderer->gameObject()->layer() & 31);
-            if (!(cam->cullingMask & bit) || !view.Overlaps(it->bounds)) continue;
-            it->renderer->Draw(ctx);
+            if ((cam->cullingMask & bit) && view.Overlaps(it->bounds)) shown_.push_back(it);
+        }
+        FindCovers(ctx);
+        // What the covers hide need not be drawn, from the background up.
+        if (!cleared) {
+            hidden_ = hiddenAll_;
+            device_->SetHidden(hidden_);
+            device_->Clear(cam->backgroundColor);
+            cleared = true;
+        }
+        std::size_t nextCover = 0;
+        for (std::size_t i = 0; i < shown_.size(); ++i) {
+            while (nextCover < covers_.size() && covers_[nextCover].item <= i) ++nextCover;
+            HideUnder(ctx, *shown_[i], nextCover);
+            shown_[i]->renderer->Draw(ctx);
             ++drawn_;
         }
         mesh_.Flush(*device_);
+        if (!hidden_.empty()) {
+            hidden_.clear();
+            device_->SetHidden(hidden_);
+        }
     }
+    if (!cleared) device_->Clear(Color::Black());
     for (auto* o : overlays_) {
         o->DrawOverlay(world, *device_, mesh_);
         mesh_.Flush(*device_);
     }
+}
+
+void RenderSystem::FindCovers(const RenderContext& ctx) {
+    covers_.clear();
+    hiddenAll_.clear();
+    // Only large covers are worth the clipping they cost.
+    constexpr int kLeastCover = 4096;
+    for (std::size_t i = 0; i < shown_.size(); ++i) {
+        PixelRect r;
+        if (shown_[i]->renderer->OpaqueCover(ctx, r) && r.w * r.h >= kLeastCover) {
+            covers_.push_back({i, r});
+            hiddenAll_.push_back(r);
+        }
+    }
+}
+
+void RenderSystem::HideUnder(const RenderContext& ctx, const Item& item, std::size_t firstLater) {
+    // The covers of later renderers that reach this one's box.
+    next_.clear();
+    if (firstLater < covers_.size()) {
+        const Affine2& m = ctx.worldToDevice;
+        Rect2 box = Rect2::Around(m, item.bounds.min, item.bounds.max);
+        for (std::size_t k = firstLater; k < covers_.size(); ++k) {
+            const PixelRect& c = covers_[k].rect;
+            if (box.min.x < static_cast<float>(c.x + c.w) && box.max.x > static_cast<float>(c.x) &&
+                box.min.y < static_cast<float>(c.y + c.h) && box.max.y > static_cast<float>(c.y))
+                next_.push_back(c);
+        }
+    }
+    auto same = [](const std::vector<PixelRect>& a, const std::vector<PixelRect>& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i].x != b[i].x || a[i].y != b[i].y || a[i].w != b[i].w || a[i].h != b[i].h) return false;
+        return true;
+    };
+    if (same(next_, hidden_)) return;
+    // What was built so far is drawn under the old hidden rectangles.
+    mesh_.Flush(*device_);
+    hidden_.swap(next_);
+    device_->SetHidden(hidden_);
 }
 
 void RenderSystem::Render(World& world) {

@@ -30,6 +30,7 @@ namespace eng {
 
 class Camera;
 class Renderer;
+struct RenderContext;
 
 // Something drawn over the world in screen space (the interface), in increasing order.
 class RenderOverlay {
@@ -94,6 +95,10 @@ class RenderSystem : public WorldSystem {
     // only those of watched renderers.
     bool UpdateVisibility(bool drawing);
     void Draw(World& world);
+    // The large opaque rectangles the shown renderers leave, and the device's hidden rectangles
+    // for one renderer: the covers of the renderers drawn after it (from firstLater on).
+    void FindCovers(const RenderContext& ctx);
+    void HideUnder(const RenderContext& ctx, const Item& item, std::size_t firstLater);
 
     std::unique_ptr<RenderDevice> device_;
     MeshBuilder mesh_;
@@ -102,6 +107,13 @@ class RenderSystem : public WorldSystem {
     std::vector<Item> items_;  // object order: visibility callbacks come in this order
     std::vector<std::size_t> animated_, watchedItems_;  // positions in items_
     std::vector<Item*> drawList_;                       // the items sorted for drawing
+    std::vector<const Item*> shown_;                    // those a camera shows, in order
+    struct Cover {
+        std::size_t item;  // in shown_
+        PixelRect rect;
+    };
+    std::vector<Cover> covers_;
+    std::vector<PixelRect> hiddenAll_, hidden_, next_;
     std::uint64_t gathering_ = 0;  // counts gatherings; renderers keep the last that listed them
     std::uint64_t visibilityPass_ =
         0;  // counts visibility passes; renderers keep the last that followed them

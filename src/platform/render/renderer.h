@@ -50,6 +50,10 @@ class Renderer : public Component {
     virtual Rect2 bounds() const = 0;
     // Appends geometry to ctx.mesh (or flushes and draws directly, e.g. text).
     virtual void Draw(RenderContext& ctx) = 0;
+    // A rectangle of device pixels that Draw leaves opaque whatever lay under them (see
+    // RenderDevice::OpaqueCover), so that the renderers under it may leave them out; false when
+    // there is none.
+    virtual bool OpaqueCover(const RenderContext& /*ctx*/, PixelRect& /*cover*/) const { return false; }
     // Advances animation (particles) once per frame before visibility and drawing. Called only
     // on renderers that carry kRoleAnimatedRenderer (an override sets it in its constructor).
     virtual void Advance(float /*deltaTime*/, float /*unscaledDeltaTime*/) {}
