@@ -55,6 +55,46 @@ TEST(ShapePicture, FillLiesOverTheOutlineAsTwoBlendsWould) {
     EXPECT_EQ(At(pic, 21, 0).a, 0);  // beyond the edge
 }
 
+// Pictures are made by passing over the pixels far from every edge and filling the solid inside
+// at once: they are those of working out every pixel on its own.
+TEST(ShapePicture, TheQuickWayGivesThePlainWaysPicture) {
+    struct Case {
+        ShapeKind kind;
+        Vec2 size;
+        float degrees, corner, outline;
+        Color fill;
+    };
+    const Color half = kWhite.WithAlpha(0.5f);
+    const Case cases[] = {
+        {ShapeKind::Circle, {61.3f, 61.3f}, 0, 0, 3, kRed},
+        {ShapeKind::Circle, {7.6f, 7.6f}, 0, 0, 0, half},
+        {ShapeKind::Capsule, {62, 20.5f}, 37, 0, 2, kBlue},
+        {ShapeKind::Capsule, {18, 50.25f}, 103, 0, 1.5f, half},
+        {ShapeKind::Capsule, {9, 4}, 171, 0, 0, kRed},
+        {ShapeKind::RoundedRect, {100.5f, 40}, 0, 10, 4, kBlue},
+        {ShapeKind::RoundedRect, {70, 33.75f}, 29, 8.5f, 2, half},
+        {ShapeKind::RoundedRect, {30, 30}, 45, 15, 0, kRed},
+        {ShapeKind::Rect, {44.25f, 12}, 12, 0, 3, kBlue},
+    };
+    for (const Case& c : cases) {
+        ShapeDesc d;
+        d.kind = c.kind;
+        d.size = c.size;
+        d.degrees = c.degrees;
+        d.cornerRadius = c.corner;
+        d.outline = c.outline;
+        d.fill = c.fill;
+        d.outlineColor = Color(0.1f, 0.1f, 0.15f, 1);
+        const auto quick = ShapeCache::Rasterise(d), plain = ShapeCache::Rasterise(d, true);
+        ASSERT_EQ(quick.width, plain.width);
+        ASSERT_EQ(quick.height, plain.height);
+        int differing = 0;
+        for (std::size_t i = 0; i < quick.pixels.size(); ++i)
+            differing += !(quick.pixels[i] == plain.pixels[i]);
+        EXPECT_EQ(differing, 0) << "kind " << static_cast<int>(c.kind) << " at " << c.degrees << " degrees";
+    }
+}
+
 TEST(ShapePicture, TurnedCapsuleStandsUp) {
     ShapeDesc d;
     d.kind = ShapeKind::Capsule;

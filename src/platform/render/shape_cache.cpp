@@ -91,7 +91,7 @@ ShapeDesc ShapeCache::FromKey(const Key& k) {
     return s;
 }
 
-ShapeCache::Picture ShapeCache::Rasterise(const ShapeDesc& s) {
+ShapeCache::Picture ShapeCache::Rasterise(const ShapeDesc& s, bool everyPixel) {
     Picture pic;
     Vec2 half = s.size * 0.5f;
     if (s.kind == ShapeKind::Circle) half.y = half.x;
@@ -126,20 +126,57 @@ ShapeCache::Picture ShapeCache::Rasterise(const ShapeDesc& s) {
         for (int y = 0; y < pic.height; ++y) {
             Color32* row =
                 pic.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(pic.width);
-            float vy = static_cast<float>(y) + 0.5f - cy;
-            for (int x = 0; x < pic.width; ++x) {
-                // Pixel centre in the shape's frame (device axes turned back by the angle).
-                float vx = static_cast<float>(x) + 0.5f - cx;
-                float d = distance(vx * cs + vy * sn, -vx * sn + vy * cs);
-                // Coverage of a pixel by an edge at distance d: a one-pixel ramp.
-                if (d >= 0.5f) continue;
+            const float vy = static_cast<float>(y) + 0.5f - cy;
+            // The distance to the edge at a pixel's centre (in the shape's frame: device axes
+            // turned back by the angle), and the pixel it gives: coverage by an edge at
+            // distance d is a one-pixel ramp.
+            auto at = [&](int x) {
+                const float vx = static_cast<float>(x) + 0.5f - cx;
+                return distance(vx * cs + vy * sn, -vx * sn + vy * cs);
+            };
+            auto shade = [&](int x, float d) {
+                if (d >= 0.5f) return;
                 if (d <= -0.5f - o)
                     row[x] = solidFill;
                 else if (rim && d <= -0.5f && d >= 0.5f - o)
                     row[x] = solidRim;
                 else
                     row[x] = blend(std::clamp(0.5f - d, 0.0f, 1.0f), std::clamp(0.5f - (d + o), 0.0f, 1.0f));
+            };
+            if (everyPixel) {
+                for (int x = 0; x < pic.width; ++x) shade(x, at(x));
+                continue;
             }
+            // The distance is a true one (no edge nearer than d) and, the shapes being convex,
+            // grows away from their inside along a row: from either end of the row, pixels
+            // farther than half a pixel from the edge are passed over by their distance, the
+            // edge's are worked out one by one up to the first pixel of solid fill, and all
+            // between the two solid ends is solid fill.
+            auto skip = [&](float d) {
+                return d >= 0.5f ? static_cast<int>(std::min(d - 0.5f, static_cast<float>(pic.width))) : 0;
+            };
+            int left = -1;
+            for (int x = 0; x < pic.width;) {
+                const float d = at(x);
+                if (d <= -0.5f - o) {
+                    left = x;
+                    break;
+                }
+                shade(x, d);
+                x += std::max(1, skip(d));
+            }
+            if (left < 0) continue;
+            int right = left;
+            for (int x = pic.width - 1; x > left;) {
+                const float d = at(x);
+                if (d <= -0.5f - o) {
+                    right = x;
+                    break;
+                }
+                shade(x, d);
+                x -= std::max(1, skip(d));
+            }
+            std::fill(row + left, row + right + 1, solidFill);
         }
     };
     switch (s.kind) {

@@ -65,7 +65,9 @@ class ShapeCache {
         int width = 0, height = 0;
         std::vector<Color32> pixels;
     };
-    static Picture Rasterise(const ShapeDesc& shape);
+    // With everyPixel, the plain way that works out every pixel on its own (for tests: the
+    // pictures are the same).
+    static Picture Rasterise(const ShapeDesc& shape, bool everyPixel = false);
 
   private:
     struct Key {
