@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "editor/map_file_reader.h"
-#include "editor/map_file_writer.h"
+#include "editor/maps/map_file_reader.h"
+#include "editor/maps/map_file_writer.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // editor and of building a saved map in the arena.
 #include <benchmark/benchmark.h>
 
-#include "editor/map_file_reader.h"
-#include "editor/map_file_writer.h"
+#include "editor/maps/map_file_reader.h"
+#include "editor/maps/map_file_writer.h"
 #include "platform/core/log.h"
 
 namespace {

@@ -5,9 +5,14 @@
 // process. For the second figure the match's Box2D world is copied every half second (bodies,
 // masses, fixtures, joints and the layer filter, nothing of the game) and the copy is stepped as
 // many ticks as the match goes on; making the copy is not timed.
+//
+// Each arena is played a second time with the bots holding ranged weapons (the gun, the bomb, the
+// potion, the guitar, the scepter and the harp, four at a time, each arena moving them on by one
+// slot): what their tick costs against the swords'.
 #include <box2d/box2d.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -38,6 +43,8 @@ constexpr int kCopyEvery = 25;
 // Arenas of every kind (flat, tiered, hazards, trains, wind), a minute of play each.
 constexpr int kArenas[] = {3, 0, 5, 16, 32, 8, 12, 25, 38, 40};
 constexpr int kTicksPerArena = 60 * 50;
+// The gun, the bomb, the potion, the guitar, the scepter and the harp.
+constexpr std::array<int, 6> kRangedWeapons{4, 15, 35, 13, 5, 37};
 
 // The layer of a fixture's collider, kept in the copy's user data.
 int LayerOf(b2Fixture* f) {
@@ -191,6 +198,58 @@ int Standing(eng::World& w) {
     return n;
 }
 
+struct Pass {
+    int arenas = 0, standing = 0;
+    long ticks = 0, rawTicks = 0;
+    double fullSeconds = 0, rawSeconds = 0;
+
+    double Tick() const { return fullSeconds / static_cast<double>(ticks); }
+    double RawTick() const { return rawSeconds / static_cast<double>(rawTicks); }
+};
+
+// A minute on the arena of number `map`, the four slots holding `weapons`, added to p.
+void PlayArena(eng::World& world, game::GameManager& gm, int map, const std::array<int, 4>& weapons, Pass& p,
+               LayerFilter& filter) {
+    gm.map = map;
+    gm.weaponB = weapons[0];
+    gm.weaponR = weapons[1];
+    gm.weaponG = weapons[2];
+    gm.weaponP = weapons[3];
+    world.LoadSceneImmediate(kArenaScene);
+    world.Frame(0);
+    for (int t = 0; t < kTicksPerArena; ++t) {
+        if (t % kCopyEvery == 0) {
+            auto* native = static_cast<b2World*>(eng::PhysicsWorld::Of(world)->nativeWorld());
+            auto raw = CopyWorld(*native, filter);
+            const int vel = eng::Physics2D::velocityIterations(), pos = eng::Physics2D::positionIterations();
+            const auto r0 = Clock::now();
+            for (int k = 0; k < kCopyEvery; ++k) raw->Step(kDt, vel, pos);
+            p.rawTicks += kCopyEvery;
+            p.rawSeconds += std::chrono::duration<double>(Clock::now() - r0).count();
+        }
+        const auto t0 = Clock::now();
+        world.Frame(kDt);
+        p.fullSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+        ++p.ticks;
+    }
+    ++p.arenas;
+    p.standing += Standing(world);
+}
+
+// The figures of a pass; the goals are the swords'.
+void Report(const char* who, const Pass& p, bool goals) {
+    const double simulated = static_cast<double>(p.ticks) * kDt;
+    std::printf(
+        "4 live bots with %s, headless: %d arenas, %d of %d fighters standing at the ends, %.0f simulated s "
+        "in "
+        "%.2f wall s\n",
+        who, p.arenas, p.standing, 4 * p.arenas, simulated, p.fullSeconds);
+    std::printf("simulated seconds per wall second: %.0f%s\n", simulated / p.fullSeconds,
+                goals ? " (goal at least 300)" : "");
+    std::printf("tick: %.1f us; Box2D alone on the same bodies: %.1f us; ratio %.2f%s\n", 1e6 * p.Tick(),
+                1e6 * p.RawTick(), p.Tick() / p.RawTick(), goals ? " (goal at most 1.2)" : "");
+}
+
 }  // namespace
 
 int main() {
@@ -211,47 +270,23 @@ int main() {
     gm->Mode = 1;
     gm->TypePl = {3, 3, 3, 3};
     gm->TeamPl = {0, 1, 2, 3};
-    gm->weaponB = gm->weaponR = gm->weaponG = gm->weaponP = 1;
     gm->HealthBar = true;
     gm->damageMult = 0;
 
-    long ticks = 0, rawTicks = 0;
-    double fullSeconds = 0, rawSeconds = 0;
-    int standing = 0;
+    // Each arena is played with swords, then with ranged weapons, in turn, so that both figures
+    // see the same arenas and the same load of the machine.
+    Pass swords, ranged;
     LayerFilter filter;
-    for (int map : kArenas) {
-        gm->map = map;
-        world.LoadSceneImmediate(kArenaScene);
-        world.Frame(0);
-        for (int t = 0; t < kTicksPerArena; ++t) {
-            if (t % kCopyEvery == 0) {
-                auto* native = static_cast<b2World*>(eng::PhysicsWorld::Of(world)->nativeWorld());
-                auto raw = CopyWorld(*native, filter);
-                const int vel = eng::Physics2D::velocityIterations(),
-                          pos = eng::Physics2D::positionIterations();
-                const auto r0 = Clock::now();
-                for (int k = 0; k < kCopyEvery; ++k) raw->Step(kDt, vel, pos);
-                rawTicks += kCopyEvery;
-                rawSeconds += std::chrono::duration<double>(Clock::now() - r0).count();
-            }
-            const auto t0 = Clock::now();
-            world.Frame(kDt);
-            fullSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
-            ++ticks;
-        }
-        standing += Standing(world);
+    for (std::size_t a = 0; a < std::size(kArenas); ++a) {
+        PlayArena(world, *gm, kArenas[a], {1, 1, 1, 1}, swords, filter);
+        std::array<int, 4> w{};
+        for (std::size_t slot = 0; slot < w.size(); ++slot)
+            w[slot] = kRangedWeapons[(a + slot) % kRangedWeapons.size()];
+        PlayArena(world, *gm, kArenas[a], w, ranged, filter);
     }
-    const double simulated = static_cast<double>(ticks) * kDt;
-    const double tick = fullSeconds / static_cast<double>(ticks),
-                 raw = rawSeconds / static_cast<double>(rawTicks);
-    const int arenas = static_cast<int>(std::size(kArenas));
-    std::printf(
-        "4 live bots, headless: %d arenas, %d of %d fighters standing at the ends, %.0f simulated s in %.2f "
-        "wall s\n",
-        arenas, standing, 4 * arenas, simulated, fullSeconds);
-    std::printf("simulated seconds per wall second: %.0f (goal at least 300)\n", simulated / fullSeconds);
-    std::printf("tick: %.1f us; Box2D alone on the same bodies: %.1f us; ratio %.2f (goal at most 1.2)\n",
-                1e6 * tick, 1e6 * raw, tick / raw);
+    Report("swords", swords, true);
+    Report("ranged weapons", ranged, false);
+    std::printf("tick of the ranged weapons against the swords': %.2f\n", ranged.Tick() / swords.Tick());
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     return 0;

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "editor/tile_templates.h"
+#include "editor/maps/tile_templates.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"

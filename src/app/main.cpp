@@ -1,4 +1,5 @@
 // ragdoll-arena: the game in a window, or a batch run (--headless) for tests and benchmarks.
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -25,10 +26,10 @@
 #include "platform/store/preferences.h"
 #include "platform/store/save_game.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 #include "platform/window/presentation.h"
 #include "state/game_manager.h"
-#include "weapons/framework/weapon_bases.h"
-#include "weapons/weapon_registry.h"
+#include "weapons/arming.h"
 
 namespace {
 
@@ -39,9 +40,7 @@ int ResolveScene(eng::World& world, const std::string& s) {
         if (used == s.size()) return world.SceneName(i).empty() ? -1 : i;
     } catch (...) {
     }
-    for (int i = 0; i < 16; ++i)
-        if (world.SceneName(i) == s) return i;
-    return -1;
+    return world.SceneIndex(s);
 }
 
 nlohmann::json BuildReport(eng::World& world) {
@@ -62,12 +61,8 @@ nlohmann::json BuildReport(eng::World& world) {
         f["team"] = pd->Team;
         f["kind"] = pd->Type == 0 ? "human" : "bot";
         if (pd->Type > 0) f["level"] = pd->Type;
-        // The weapon's number, from the template its controller was made from (0: none).
-        int weapon = 0;
-        for (auto* c : root->GetComponentsInChildren<game::WEAPON_CLASS>(true))
-            for (const auto& entry : game::WeaponList())
-                if (entry.templateName == c->gameObject()->name()) weapon = entry.number;
-        f["weapon"] = weapon;
+        // The number its controller was armed as (0: none).
+        f["weapon"] = game::HeldWeaponNumber(*root);
         f["health"] = hp->Hp;
         const eng::Vec2 at = pd->rb2 ? pd->rb2->position() : eng::Vec2{};
         f["position"] = {at.x, at.y};  // a non-finite coordinate is written as null
@@ -80,6 +75,8 @@ nlohmann::json BuildReport(eng::World& world) {
     r["seconds"] = world.clock.time;
     const auto* begin = world.FindObjectOfType<game::GameBegin>(true);
     r["tiles"] = begin ? begin->tilesBuilt : 0;
+    // Live objects, to tell that pooled and spawned objects do not pile up over a long match.
+    r["objects"] = world.ObjectCount();
     r["logLines"] = eng::Log::Count();
     auto errors = nlohmann::json::array();
     for (auto& l : eng::Log::Lines())
@@ -94,7 +91,8 @@ class TapScript {
   public:
     explicit TapScript(std::vector<eng::ScriptedTap> taps) : taps_(std::move(taps)) {}
 
-    void Feed(eng::World& world) {
+    // False (and the reason on stderr) when a tap names no interface object on screen.
+    bool Feed(eng::World& world) {
         eng::Input::BeginFrame();
         for (auto& p : pressed_) eng::Input::FingerUp(p.first, p.second);
         pressed_.clear();
@@ -102,27 +100,58 @@ class TapScript {
             if (taps_[i].at > world.clock.unscaledTime + 1e-9) continue;
             if (i != next_) std::swap(taps_[i], taps_[next_]);
             const eng::ScriptedTap& tap = taps_[next_++];
-            if (auto at = Where(world, tap)) {
-                const std::int64_t finger = 1000 + static_cast<std::int64_t>(next_);
-                eng::Input::FingerDown(finger, *at);
-                pressed_.emplace_back(finger, *at);
+            std::string error;
+            const auto at = Where(world, tap, error);
+            if (!at) {
+                std::fprintf(stderr, "ragdoll-arena: --tap %g:%s: %s\n", tap.at, tap.target.c_str(),
+                             error.c_str());
+                return false;
             }
+            const std::int64_t finger = 1000 + static_cast<std::int64_t>(next_);
+            eng::Input::FingerDown(finger, *at);
+            pressed_.emplace_back(finger, *at);
         }
+        return true;
     }
 
   private:
-    // Screen point (bottom-left origin) of a tap, or nothing (logged) when its object is missing.
-    static std::optional<eng::Vec2> Where(eng::World& world, const eng::ScriptedTap& tap) {
+    // Screen point (bottom-left origin) of a tap. Of the interface objects of the tap's name, the
+    // one shown that the tap would reach (not one of a closed popup, nor one under a panel);
+    // failing that, the first one shown.
+    static std::optional<eng::Vec2> Where(eng::World& world, const eng::ScriptedTap& tap,
+                                          std::string& error) {
         if (tap.position)
             return eng::Vec2{tap.position->x, static_cast<float>(eng::Screen::height()) - tap.position->y};
-        eng::GameObject* target = world.Find(tap.target);
-        auto* rt = target ? target->GetComponent<eng::RectTransform>() : nullptr;
-        if (!rt || !rt->laidOut() || !target->activeInHierarchy()) {
-            eng::Log::Error("Scripted tap: no interface object \"" + tap.target + "\" on screen");
-            return std::nullopt;
+        std::vector<eng::GameObject*> named;
+        if (tap.target.find('/') != std::string::npos) {
+            if (eng::GameObject* o = world.Find(tap.target)) named.push_back(o);
+        } else {
+            world.ForEachObject([&](eng::GameObject& o) {
+                if (o.name() == tap.target) named.push_back(&o);
+            });
         }
-        eng::Log::Info("Scripted tap on " + tap.target);
-        return rt->LocalToScreen(rt->rect().center());
+        std::optional<eng::Vec2> shown;
+        for (eng::GameObject* o : named) {
+            auto* rt = o->GetComponent<eng::RectTransform>();
+            if (!rt || !rt->laidOut() || !o->activeInHierarchy()) continue;
+            // A popup scaled away to nothing is not on screen either.
+            const auto& m = rt->localToDevice();
+            if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) continue;
+            const eng::Vec2 at = rt->LocalToScreen(rt->rect().center());
+            if (!shown) shown = at;
+            for (eng::GameObject* hit = eng::UiSystem::Of(world).Raycast(at); hit;
+                 hit = hit->transform().parent() ? hit->transform().parent()->gameObject() : nullptr)
+                if (hit == o) {
+                    eng::Log::Info("Scripted tap on " + tap.target);
+                    return at;
+                }
+        }
+        if (shown) {
+            eng::Log::Info("Scripted tap on " + tap.target + " (under something else)");
+            return shown;
+        }
+        error = named.empty() ? "no object of that name" : "no interface object of that name is on screen";
+        return std::nullopt;
     }
     std::vector<eng::ScriptedTap> taps_;
     std::size_t next_ = 0;
@@ -199,7 +228,7 @@ int main(int argc, char** argv) {
         TapScript taps(opts->taps);
         while (!world.quitRequested && !eng::App::quitRequested() &&
                world.clock.unscaledTime + 1e-9 < maxSeconds) {
-            taps.Feed(world);
+            if (!taps.Feed(world)) return 2;
             world.Frame(world.clock.fixedDeltaTime);
         }
     }

@@ -1,15 +1,19 @@
 #include "app/scenes.h"
 
 #include "arena/duel_scene.h"
+#include "editor/editor_scene.h"
 #include "frontend/ads/ad_glue.h"
 #include "frontend/menu/menu_scene.h"
+#include "legacy/practice_scene.h"
 #include "platform/core/world.h"
 #include "state/game_manager.h"
 
 namespace game {
 
 namespace {
-void BuildEditor(eng::World&) {}
+void BuildEditor(eng::World& w) {
+    BuildEditorScene(w);
+}
 }  // namespace
 
 void RegisterScenes(eng::World& world) {
@@ -21,6 +25,8 @@ void RegisterScenes(eng::World& world) {
         AddAdsShowGame(w);
     });
     world.RegisterScene(kSceneEditor, "Editor", BuildEditor);
+    // The practice scenes of the older weapon scripts, reached only by their names.
+    legacy::RegisterLegacyScenes(world);
 }
 
 void EnsureGameManager(eng::World& world) {

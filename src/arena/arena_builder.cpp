@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "arena/bumper.h"
-#include "arena/endgame.h"
 #include "arena/hazards/block_pieces.h"
 #include "arena/hazards/gare_manager.h"
 #include "arena/hazards/hazard_pieces.h"
 #include "arena/objects/piece_drawing.h"
+#include "fighter/endgame.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"

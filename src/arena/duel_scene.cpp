@@ -4,15 +4,16 @@
 
 #include "arena/arena_layouts.h"
 #include "arena/boss/anime_fight_data.h"
-#include "arena/endgame.h"
 #include "arena/game_begin.h"
 #include "arena/ingame/in_game_scene.h"
 #include "arena/match/match_setup.h"
 #include "arena/survival/survival_course.h"
-#include "editor/tile_templates.h"
+#include "editor/maps/tile_templates.h"
+#include "fighter/endgame.h"
 #include "fighter/fighter_blueprint.h"
 #include "fighter/fighter_look.h"
 #include "fighter/fighter_template.h"
+#include "fighter/regroup.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
@@ -167,6 +168,9 @@ void BuildDuelScene(eng::World& w) {
         AddFighterLook(root);
         SetFighterColor(root, eng::style::TeamColor(gm ? gm->TeamPl[i] : s));
         *players[s] = root;
+        // Out of view in zero gravity (or in two-human survival), a fighter is pulled back
+        // toward the middle of the view.
+        for (auto* regroup : root->GetComponentsInChildren<Regroup>(true)) regroup->dirAttir = camObj;
         if (auto* chest = root->transform().Find(blueprint::kParts[blueprint::kChest].name))
             *bodies[s] = chest->gameObject()->GetComponent<eng::Rigidbody2D>();
     }

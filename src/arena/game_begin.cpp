@@ -7,10 +7,10 @@
 #include "arena/arena_builder.h"
 #include "arena/backdrop/parallax_backdrop.h"
 #include "arena/map_table.h"
-#include "editor/adapt_sprite.h"
-#include "editor/save_data.h"
-#include "editor/save_system.h"
-#include "editor/tile.h"
+#include "editor/maps/adapt_sprite.h"
+#include "editor/maps/save_data.h"
+#include "editor/maps/save_system.h"
+#include "editor/maps/tile.h"
 #include "fighter/markers.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -153,10 +153,12 @@ void GameBegin::Start() {
         BuildSaved(RandomMap - kFirstSavedMap);
     PlaceFighters();
     // The moving backdrop of a built-in arena, behind it and standing on its lowest spawn.
-    if (const ArenaFrame* f = FindMapRow(RandomMap) && builtMap ? builtMap->GetComponent<ArenaFrame>() : nullptr)
-        BuildParallaxBackdrop(world(), {RandomMap, f->viewCenter, f->viewSize,
-                                        std::min({f->spawns[0].y, f->spawns[1].y, f->spawns[2].y, f->spawns[3].y}),
-                                        builtMap.get()});
+    if (const ArenaFrame* f =
+            FindMapRow(RandomMap) && builtMap ? builtMap->GetComponent<ArenaFrame>() : nullptr)
+        BuildParallaxBackdrop(
+            world(),
+            {RandomMap, f->viewCenter, f->viewSize,
+             std::min({f->spawns[0].y, f->spawns[1].y, f->spawns[2].y, f->spawns[3].y}), builtMap.get()});
 
     if (cam && SwordCharge) cam->backgroundColor = SwordCharge->startColor;
 }

@@ -12,7 +12,7 @@ class PlayerDirection;
 
 // A contact-damage part (CollisionWeapon): the fighter's own body part binds it at set-up.
 class ContactDamagePart {
-public:
+  public:
     virtual ~ContactDamagePart() = default;
     virtual void SetTeamEffect(int team) = 0;
     // Binds the part to its owner and rewrites its team masks (the owner's team).
@@ -24,7 +24,7 @@ public:
 // A weapon controller (WEAPON_CLASS): the fighter switches the first one among its children off
 // when it dies.
 class WeaponControllerPart {
-public:
+  public:
     virtual ~WeaponControllerPart() = default;
 };
 

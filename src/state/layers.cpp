@@ -60,6 +60,10 @@ void SetupLayers() {
     // The matrix, from the most general rule to the most specific:
     // 1. Everything touches everything: map pieces, hazards, hookable surfaces, enemies' bodies,
     //    weapons and abilities all meet (weapons clash with weapons, bodies push bodies).
+    //    Held weapons meet the map as launched objects do: they rest on floors and scrape walls
+    //    (a ground contact closes a weapon part's damage gate), and no blade reaches through a
+    //    wall. So the bullets-collide-with-walls rule, which moves a bullet from its weapon layer
+    //    to its launched-object layer, changes no contact with the map.
     PhysicsLayers::SetAll(true);
     // 2. The user interface has no physics presence.
     for (int l = 0; l < Layers::kCount; ++l) PhysicsLayers::SetCollide(kUI, l, false);

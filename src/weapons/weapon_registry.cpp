@@ -1,34 +1,141 @@
 #include "weapons/weapon_registry.h"
 
 #include <array>
+#include <set>
 #include <string>
 
+#include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "weapons/framework/impact_burst.h"
-#include "weapons/framework/sword_template.h"
+#include "weapons/melee/axe/axe_template.h"
+#include "weapons/melee/dagger/dagger_template.h"
+#include "weapons/melee/flail/flail_template.h"
+#include "weapons/melee/hammer/hammer_template.h"
+#include "weapons/melee/spear/spear_template.h"
+#include "weapons/melee/sword/sword_template.h"
+#include "weapons/ranged/bomb/bomb_template.h"
+#include "weapons/ranged/guitar/guitar_template.h"
+#include "weapons/ranged/gun/gun_template.h"
+#include "weapons/ranged/potion/potion_template.h"
+#include "weapons/ranged/scepter/scepter_template.h"
 
 namespace game {
 
 namespace {
-// One line per weapon family, by weapon number.
-constexpr std::array kWeapons{
-    WeaponEntry{1, kSwordTemplate, RegisterSwordTemplates},
-};
+constexpr auto M = WeaponKind::Melee;
+constexpr auto R = WeaponKind::Ranged;
+
+// One line per weapon number: caption, caption size, kind, family.
+constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
+    {1, "Sword", 29, M, &kSwordFamily},
+    {2, "Hammer", 29, M, &kHammerFamily},
+    {3, "Grapple", 29, R, nullptr},
+    {4, "Gun", 29, R, &kGunFamily},
+    {5, "Scepter", 29, R, &kScepterFamily},
+    {6, "Flail", 29, M, &kFlailFamily},
+    {7, "Bow", 29, R, nullptr},
+    {8, "Boomerang", 23, R, nullptr},
+    {9, "Boxing Gloves", 17, M, nullptr},
+    {10, "Ice cream", 24, M, nullptr},
+    {11, "Boots", 29, M, nullptr},
+    {12, "Dagger", 29, M, &kDaggerFamily},
+    {13, "Guitar", 29, R, &kGuitarFamily},
+    {14, "Katana", 29, M, nullptr},
+    {15, "Bomb", 29, R, &kBombFamily},
+    {16, "Portal Gun", 23, R, nullptr},
+    {17, "scythe", 29, M, nullptr},
+    {18, "Circular Saw", 20, M, nullptr},
+    {19, "Axe", 29, M, &kAxeFamily},
+    {20, "Lance", 29, M, nullptr},
+    {21, "Sniper", 29, R, nullptr},
+    {22, "Shield", 29, M, nullptr},
+    {23, "Gauntlet", 28, M, nullptr},
+    {24, "Spear", 29, M, &kSpearFamily},
+    {25, "Laser Sword", 20, M, nullptr},
+    {26, "Bazooka", 29, R, nullptr},
+    {27, "Pickaxe", 29, M, nullptr},
+    {28, "Shuriken", 29, R, nullptr},
+    {29, "Iron Hand", 25, R, nullptr},
+    {30, "PaintBrush", 25, R, nullptr},
+    {31, "Battle axe", 24, M, nullptr},
+    {32, "Arm Cannon", 21, R, nullptr},
+    {33, "Cards", 29, R, nullptr},
+    {34, "Staff", 29, M, nullptr},
+    {35, "Potion", 29, R, &kPotionFamily},
+    {36, "Crossbow", 24, R, nullptr},
+    {37, "Harp", 29, R, &kHarpFamily},
+    {38, "lollipop", 29, M, nullptr},
+    {39, "Lantern", 29, R, nullptr},
+    {40, "Blades", 29, R, nullptr},
+    {41, "Magnet", 29, R, nullptr},
+    // No menu caption.
+    {42, " ", 29, M, nullptr},  // claws
+    {43, " ", 29, M, nullptr},  // mace
+    {44, " ", 29, M, nullptr},  // saber
+    {45, " ", 29, M, nullptr},  // wheels
+    {46, " ", 29, M, nullptr},  // whip
+}};
+
+constexpr bool NumberedInOrder() {
+    for (std::size_t i = 0; i < kWeapons.size(); ++i)
+        if (kWeapons[i].number != static_cast<int>(i) + 1) return false;
+    return true;
+}
+static_assert(NumberedInOrder(), "the weapon table lists numbers 1 to kWeaponCount in order");
+
+constexpr WeaponCaption kRandomCaption{"Random", 29};
+constexpr WeaponCaption kNoCaption{" ", 29};
 }  // namespace
 
 std::span<const WeaponEntry> WeaponList() {
     return kWeapons;
 }
 
-std::string_view WeaponTemplateName(int weaponNumber) {
-    for (const auto& w : kWeapons)
-        if (w.number == weaponNumber) return w.templateName;
-    return {};
+const WeaponEntry* FindWeapon(int weaponNumber) {
+    if (weaponNumber < 1 || weaponNumber > kWeaponCount) return nullptr;
+    return &kWeapons[static_cast<std::size_t>(weaponNumber - 1)];
 }
 
+std::string_view WeaponTemplateName(int weaponNumber) {
+    const WeaponEntry* e = FindWeapon(weaponNumber);
+    return e ? e->templateName() : std::string_view{};
+}
+
+WeaponCaption WeaponCaptionOf(int weaponNumber) {
+    if (weaponNumber == 0) return kRandomCaption;
+    if (weaponNumber > kMenuWeaponCount) return kNoCaption;
+    const WeaponEntry* e = FindWeapon(weaponNumber);
+    return e ? WeaponCaption{e->caption, e->captionSize} : kNoCaption;
+}
+
+#ifndef NDEBUG
+namespace {
+// No two families register a template of the same name (the later would replace the earlier).
+void CheckTemplateNamesOnce() {
+    static const bool checked = [] {
+        std::set<std::string> seen;
+        for (const auto& w : kWeapons) {
+            if (!w.family) continue;
+            eng::World scratch;
+            w.family->registerTemplates(scratch);
+            for (const std::string& name : scratch.TemplateNames())
+                if (!seen.insert(name).second)
+                    eng::Log::Error("Weapon template '" + name + "' is registered twice");
+        }
+        return true;
+    }();
+    (void)checked;
+}
+}  // namespace
+#endif
+
 void RegisterWeaponTemplates(eng::World& world) {
+#ifndef NDEBUG
+    CheckTemplateNamesOnce();
+#endif
     world.RegisterTemplate(std::string(kImpactBurstTemplate), BuildImpactBurst);
-    for (const auto& w : kWeapons) w.registerTemplates(world);
+    for (const auto& w : kWeapons)
+        if (w.family) w.family->registerTemplates(world);
 }
 
 }  // namespace game

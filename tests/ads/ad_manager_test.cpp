@@ -10,6 +10,8 @@
 #include <fstream>
 #include <vector>
 
+#include "arena/survival/createrrain.h"
+#include "arena/survival/survivor_map_generation.h"
 #include "frontend/ads/ad_glue.h"
 #include "frontend/ads/ads_show_game.h"
 #include "platform/ads/ad_network.h"
@@ -20,11 +22,6 @@
 #include "platform/store/preferences.h"
 #include "state/game_manager.h"
 #include "support/scratch_stores.h"
-
-#ifdef RA_WITH_SURVIVAL
-#include "arena/survival/createrrain.h"
-#include "arena/survival/survivor_map_generation.h"
-#endif
 
 namespace {
 
@@ -368,7 +365,6 @@ TEST_F(AdSettingsFile, ACorruptFileIsLoggedAndTreatedAsEmpty) {
     EXPECT_EQ(Net().initializeCalls(), 0);
 }
 
-#ifdef RA_WITH_SURVIVAL
 // The reward continues a lost survival run; in the home menu it does nothing.
 TEST_F(AdGlue, TheRewardReachesSurvivalOutsideTheMenuOnly) {
     struct Case {
@@ -405,6 +401,5 @@ TEST_F(AdGlue, TheRewardReachesSurvivalOutsideTheMenuOnly) {
         Run(0.04f);
     }
 }
-#endif
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "arena/bumper.h"
-#include "arena/endgame.h"
 #include "fighter/char_hp.h"
+#include "fighter/endgame.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"

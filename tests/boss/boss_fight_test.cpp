@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,9 @@
 #include "state/game_manager.h"
 #include "state/layers.h"
 #include "support/scratch_stores.h"
+#include "weapons/framework/weapon_assets.h"
 #include "weapons/framework/weapon_controller.h"
+#include "weapons/weapon_registry.h"
 
 namespace {
 
@@ -221,6 +224,9 @@ TEST_F(BossFightTest, EveryBossFitsUnderTheRoofOfItsArena) {
 
 TEST_F(BossFightTest, AGrownBossTurnsItsLimbsAtTheirGrownJoints) {
     LoadFightWhere([](const animeFightData& b) { return b.size3 >= 2; });
+    // Its weapons held still: a weapon pushed along the aim pulls on the joints measured here.
+    for (auto* weapon : root->GetComponentsInChildren<game::WeaponController>(true))
+        weapon->SetEnabled(false);
     world->RunFixedFrames(150);
     namespace bp = game::blueprint;
     // Each limb turns about the point of its joint grown with the boss: that point sits at the
@@ -252,6 +258,80 @@ TEST_F(BossFightTest, TheBossHoldsItsExtraWeaponsInItsSecondHandAndFirstFoot) {
     EXPECT_TRUE(hand1) << boss->Data;
     EXPECT_TRUE(hand2) << boss->Data;
     EXPECT_TRUE(foot1) << boss->Data;
+}
+
+// The bosses whose records name a weapon of the first melee families (hammer 2, flail 6, dagger
+// 12, axe 19, spear 24) hold that weapon, not a stand-in, on the limb the record names it for:
+// main weapon in the first hand, second weapon in the second, third on the first foot. A number
+// is checked once its family is in the game. The miner's and the warlord's hammer sits on the
+// first foot, whose slot it claims, and spins there without holding either arm.
+TEST_F(BossFightTest, RecordsNamingTheFirstMeleeWeaponsGiveThemOnTheNamedLimbs) {
+    constexpr int kHammer = 2;
+    const int numbers[] = {kHammer, 6, 12, 19, 24};
+    struct Named {
+        std::string record;
+        int slot;  // 0 main, 1 second hand, 2 first foot
+        int number;
+        bool seen = false;
+    };
+    std::vector<Named> named;
+    for (const std::string& r : game::BossLevels().levels) {
+        animeFightData d;
+        d.Decode(r);
+        const int slots[] = {d.weapon31, d.weapon32, d.weapon33};
+        for (int k = 0; k < 3; ++k)
+            if (std::find(std::begin(numbers), std::end(numbers), slots[k]) != std::end(numbers) &&
+                !game::WeaponTemplateName(slots[k]).empty())
+                named.push_back({r, k, slots[k]});
+    }
+    ASSERT_FALSE(named.empty()) << "the records name the dagger and the spear";
+
+    const auto unseen = [&named] {
+        return std::count_if(named.begin(), named.end(), [](const Named& n) { return !n.seen; });
+    };
+    for (int seed = 1; seed < 2000 && unseen() > 0; ++seed) {
+        eng::Random::Seed(static_cast<std::uint64_t>(seed));
+        eng::Log::Clear();
+        ASSERT_NE(LoadFight(), nullptr);
+        bool drawn = false;
+        for (const Named& n : named) drawn |= !n.seen && n.record == boss->Data;
+        if (!drawn) continue;
+        world->RunFixedFrames(2);  // the extra weapons come after the arena's start
+        game::PlayerDirection* pd = BossHub();
+        ASSERT_NE(pd, nullptr);
+        for (Named& n : named) {
+            if (n.seen || n.record != boss->Data) continue;
+            n.seen = true;
+            SCOPED_TRACE(n.record + " weapon " + std::to_string(n.number));
+            const std::string standIn = "Boss weapon " + std::to_string(n.number) + " not in the game yet";
+            for (const auto& line : eng::Log::Lines()) EXPECT_EQ(line.text.find(standIn), std::string::npos);
+            eng::Rigidbody2D* limbs[] = {pd->mainsR[0], pd->mainsR[1], pd->PiedsR[0]};
+            game::WeaponController* held = nullptr;
+            for (auto* w : root->GetComponentsInChildren<game::WeaponController>(true))
+                if (!w->gameObject()->isDestroyed() && w->rbAttached == limbs[n.slot]) held = w;
+            ASSERT_NE(held, nullptr) << "nothing held on the named limb";
+            EXPECT_EQ(held->weaponNumber, n.number);
+            EXPECT_EQ(held->gameObject()->name(), game::WeaponTemplateName(n.number));
+            const bool claimed[] = {pd->main1eq, pd->main2eq, pd->pied1eq};
+            EXPECT_TRUE(claimed[n.slot]) << "the named limb's slot is the weapon's";
+            if (n.number != kHammer || n.slot != 2) continue;
+
+            // The hammer's spin on the foot, the boss's brain and stick left out: it runs, and
+            // neither arm is held while it does.
+            pd->gameObject()->GetComponent<game::BotAi>()->SetEnabled(false);
+            pd->direction = {};
+            pd->JoystickTouch = false;
+            world->RunFixedFrames(game::WeaponController::kStartTicks);
+            held->activePower(0, held->numTeam);
+            EXPECT_GT(held->TimeAbilityActive, 0);
+            for (int k = 0; k < held->weapData->ActiveDuration[0] + 1; ++k) {
+                world->RunFixedFrames(1);
+                for (int i = 0; i < 2; ++i)
+                    EXPECT_EQ(pd->BrasR[static_cast<std::size_t>(i)]->constraints(), 0) << i;
+            }
+        }
+    }
+    EXPECT_EQ(unseen(), 0) << "every such record drawn";
 }
 
 TEST_F(BossFightTest, HealthAboveFullLastsPastTheFirstHit) {

@@ -377,6 +377,17 @@ TEST_F(BossSetUpTest, AWeaponNotInTheGameYetGivesTheBossOneThatIs) {
     for (int n : {0, 1}) EXPECT_EQ(animeFightData::PlayableWeapon(n), n);
 }
 
+TEST_F(BossSetUpTest, TheGunslingerHoldsTheGun) {
+    // The gunslinger's record names the gun (4) and a dagger.
+    const game::LevelData levels{{Rec("6777777778F", "04", "12", "00", "03", "m", "H", "3", "25")}};
+    eng::Log::Clear();
+    animeFightData* d = Boss(&levels);
+    ASSERT_TRUE(d->SetUp());
+    EXPECT_EQ(gm->weaponG, 4);
+    EXPECT_FALSE(eng::Log::Contains("Boss weapon 4 not in the game yet"));
+    for (int n : {4, 15, 35, 13, 5, 37}) EXPECT_EQ(animeFightData::PlayableWeapon(n), n);
+}
+
 TEST_F(BossSetUpTest, TheDrawIsUniformOverTheRecords) {
     game::LevelData levels;
     for (int i = 0; i < 4; ++i)

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "bot_fixture.h"
-#include "weapons/framework/sword_template.h"
 #include "weapons/framework/weapon_bases.h"
 #include "weapons/framework/weapon_controller.h"
+#include "weapons/melee/sword/sword_template.h"
 #include "weapons/weapon_registry.h"
 
 namespace bots_test {

@@ -275,8 +275,8 @@ TEST_F(LifecycleTest, StepCallsKeepTheObjectOrderThroughChangesMidWalk) {
     meddler->act = [cRec] { cRec->SetEnabled(false); };
     world.Frame(0.02);
     world.Frame(0.02);
-    EXPECT_EQ(steps(), (V{"a.FixedUpdate", "a.Meddle", "b.Meddle", "late.FixedUpdate", "a.FixedUpdate", "a.Meddle",
-                          "b.Meddle", "late.FixedUpdate"}));
+    EXPECT_EQ(steps(), (V{"a.FixedUpdate", "a.Meddle", "b.Meddle", "late.FixedUpdate", "a.FixedUpdate",
+                          "a.Meddle", "b.Meddle", "late.FixedUpdate"}));
 
     // b switches it on again during the walk: it comes after b in that same step.
     gEvents.clear();

@@ -2,10 +2,10 @@
 // and the tile records that tie the two together.
 #include <gtest/gtest.h>
 
-#include "editor/level_input_test.h"
-#include "editor/map_file_reader.h"
-#include "editor/save_system.h"
-#include "editor/tile.h"
+#include "editor/maps/level_input_test.h"
+#include "editor/maps/map_file_reader.h"
+#include "editor/maps/save_system.h"
+#include "editor/maps/tile.h"
 #include "map_test_util.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"

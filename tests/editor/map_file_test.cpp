@@ -3,9 +3,9 @@
 
 #include <functional>
 
-#include "editor/map_file_reader.h"
-#include "editor/map_file_writer.h"
-#include "editor/save_data.h"
+#include "editor/maps/map_file_reader.h"
+#include "editor/maps/map_file_writer.h"
+#include "editor/maps/save_data.h"
 #include "map_test_util.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "editor/map_file_writer.h"
-#include "editor/save_manager.h"
-#include "editor/save_system.h"
+#include "editor/maps/map_file_writer.h"
+#include "editor/maps/save_manager.h"
+#include "editor/maps/save_system.h"
 #include "map_test_util.h"
 #include "platform/core/world.h"
 

@@ -2,9 +2,9 @@
 // does not need, and every kind of damage, which must read as a missing file and never crash.
 #include <gtest/gtest.h>
 
-#include "editor/map_file_reader.h"
-#include "editor/map_file_writer.h"
-#include "editor/save_system.h"
+#include "editor/maps/map_file_reader.h"
+#include "editor/maps/map_file_writer.h"
+#include "editor/maps/save_system.h"
 #include "map_test_util.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/save_data.h"
+#include "editor/maps/save_data.h"
 #include "platform/app/app.h"
 #include "platform/core/log.h"
 

@@ -7,9 +7,9 @@
 
 #include "arena/objects/blink_block.h"
 #include "arena/objects/small.h"
-#include "editor/adapt_sprite.h"
-#include "editor/tile.h"
-#include "editor/tile_templates.h"
+#include "editor/maps/adapt_sprite.h"
+#include "editor/maps/tile.h"
+#include "editor/maps/tile_templates.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"

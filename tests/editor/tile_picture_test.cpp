@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "editor/tile.h"
-#include "editor/tile_templates.h"
+#include "editor/maps/tile.h"
+#include "editor/maps/tile_templates.h"
 #include "platform/app/options.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"

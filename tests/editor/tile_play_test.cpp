@@ -2,8 +2,8 @@
 // return to editing switches it off and puts the tile back as its record says.
 #include <gtest/gtest.h>
 
-#include "editor/movible_object.h"
-#include "editor/tile.h"
+#include "editor/maps/movible_object.h"
+#include "editor/maps/tile.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"

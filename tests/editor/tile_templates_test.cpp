@@ -1,6 +1,6 @@
 // The tile templates: one per kind, each with the parts its play behaviour uses, and a map of
 // every kind saved and loaded back through the editor's loader.
-#include "editor/tile_templates.h"
+#include "editor/maps/tile_templates.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 
 #include "arena/objects/blink_block.h"
 #include "arena/objects/small.h"
-#include "editor/adapt_sprite.h"
-#include "editor/level_input_test.h"
-#include "editor/movible_object.h"
-#include "editor/tile.h"
+#include "editor/maps/adapt_sprite.h"
+#include "editor/maps/level_input_test.h"
+#include "editor/maps/movible_object.h"
+#include "editor/maps/tile.h"
 #include "map_test_util.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
@@ -66,6 +66,13 @@ TEST_F(TileTemplatesTest, EveryKindHasATemplateCarryingWhatItsBehaviourUses) {
             ASSERT_TRUE(t->rb);
             EXPECT_EQ(t->rb->bodyType(), eng::BodyType::Static);
         }
+        // The map editor's selection overlay is the one sprite renderer on the tile itself, off;
+        // the pictures are on children, so that the editor finds the overlay whatever the kind.
+        const auto own = o->GetComponents<eng::SpriteRenderer>();
+        ASSERT_EQ(own.size(), 1u);
+        EXPECT_FALSE(own[0]->enabled());
+        EXPECT_NE(own[0], t->sp.get());
+        EXPECT_GT(own[0]->sortingOrder, t->sp->sortingOrder);
         EXPECT_EQ(bool(t->bb), id == 4);
         EXPECT_EQ(bool(t->sm), id == 5);
         EXPECT_EQ(bool(t->mo), id == 8 || id == 9);
@@ -98,6 +105,12 @@ TEST_F(TileTemplatesTest, ColliderMatchesThePictureAtAnyScale) {
         EXPECT_NEAR(picture.max.x - rim.x, collider.max.x, kSkin);
         EXPECT_NEAR(picture.min.y + rim.y, collider.min.y, kSkin);
         EXPECT_NEAR(picture.max.y - rim.y, collider.max.y, kSkin);
+        // The selection overlay covers the tile exactly.
+        const auto overlay = o->GetComponent<eng::SpriteRenderer>()->bounds();
+        EXPECT_NEAR(overlay.min.x, collider.min.x, kSkin);
+        EXPECT_NEAR(overlay.max.x, collider.max.x, kSkin);
+        EXPECT_NEAR(overlay.min.y, collider.min.y, kSkin);
+        EXPECT_NEAR(overlay.max.y, collider.max.y, kSkin);
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include "arena/arena_layouts.h"
 #include "arena/bumper.h"
-#include "arena/endgame.h"
 #include "arena/hazards/gare_manager.h"
 #include "arena/hazards/time_bomb.h"
 #include "arena/hazards/trap.h"
@@ -19,6 +18,7 @@
 #include "arena/objects/piston_move.h"
 #include "arena/objects/rotating_pieces.h"
 #include "arena/objects/small.h"
+#include "fighter/endgame.h"
 #include "hazards/hazards_fixture.h"
 
 namespace {

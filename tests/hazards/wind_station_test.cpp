@@ -3,7 +3,7 @@
 #include "arena/hazards/gare_manager.h"
 #include "arena/hazards/hazard_pieces.h"
 #include "arena/hazards/wind_effect.h"
-#include "editor/movible_object.h"
+#include "editor/maps/movible_object.h"
 #include "hazards/hazards_fixture.h"
 #include "platform/render/sprite_renderer.h"
 

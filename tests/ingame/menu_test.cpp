@@ -9,6 +9,7 @@
 #include "ingame_fixture.h"
 #include "platform/app/app.h"
 #include "platform/audio/audio_source.h"
+#include "platform/input/input.h"
 #include "platform/ui/widgets.h"
 
 namespace ingame_test {
@@ -146,6 +147,32 @@ TEST_F(InMatchMenu, PauseStopsTimeAndMutesEverySourceContinueBringsThemBack) {
     EXPECT_GT(world->clock.fixedStepCount, steps);
 }
 
+// Escape (a phone's back key) is the pause button in a match, and CONTINUE on the pause panel.
+TEST_F(InMatchMenu, EscapePausesTheMatchAndContinuesIt) {
+    Load(1);
+    Step(10);
+    auto escape = [&] {
+        eng::Input::BeginFrame();
+        eng::Input::Key(eng::KeyCode::Escape, true);
+        Step();
+        eng::Input::BeginFrame();
+        eng::Input::Key(eng::KeyCode::Escape, false);
+        Step();
+    };
+    escape();
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0);
+    EXPECT_TRUE(menu->PausePanel->activeSelf());
+    EXPECT_FALSE(menu->Pause->activeSelf());
+    Step(40);  // the panel is open
+    escape();
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1);
+    EXPECT_TRUE(menu->Pause->activeSelf());
+    Step(30);
+    EXPECT_FALSE(menu->PausePanel->activeSelf());
+    escape();
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0) << "and pauses again";
+}
+
 TEST_F(InMatchMenu, ReplayAndRateReloadTheArena48FramesLaterHomeLoadsTheMenu) {
     struct Case {
         const char* what;
@@ -158,8 +185,9 @@ TEST_F(InMatchMenu, ReplayAndRateReloadTheArena48FramesLaterHomeLoadsTheMenu) {
     };
     const Case cases[] = {
         {"replay", [](inGameManag* m) { m->Replay(); }, 48, kArena, "ReplayButton", -1, false},
-        {"rate later", [](inGameManag* m) { m->Rate(0); }, 48, kArena, "RateButton", 1, false},
-        {"rate now", [](inGameManag* m) { m->Rate(1); }, 48, kArena, "RateButton", 1, true},
+        // The rating offer's buttons reach Rate by name, with their answer.
+        {"rate later", [](inGameManag* m) { m->CallMethod("Rate0"); }, 48, kArena, "RateButton", 1, false},
+        {"rate now", [](inGameManag* m) { m->CallMethod("Rate1"); }, 48, kArena, "RateButton", 1, true},
         {"home", [](inGameManag* m) { m->HomeG(); }, 1, 0, nullptr, -1, false},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,10 @@
 // The sound components: the music fade-in, projectile sounds on every switch-on, and the start
-// announcement on the shared source.
+// announcement on the shared source, and the level of every synthesised clip.
 #include <cmath>
+#include <vector>
 
+#include "arena/ingame/in_game_manag.h"
+#include "arena/ingame/in_game_scene.h"
 #include "arena/ingame/sound_components.h"
 #include "ingame_fixture.h"
 #include "platform/audio/audio_source.h"
@@ -99,6 +102,20 @@ TEST_F(SoundComponents, TheStartAnnouncementPlaysOnceOnTheSharedSource) {
     EXPECT_EQ(announce->source.get(), shared);
     EXPECT_EQ(mixer->playingCount(), 1);
     EXPECT_FLOAT_EQ(mixer->VolumeOf(1), 0.5f * game::ReadyGo::kVolume);
+}
+
+// Every clip the game makes, the bank's and the match jingles, peaks at -1 dB of full scale: at
+// volume 1 as loud as it can be without clipping.
+TEST_F(SoundComponents, EverySynthesisedClipPeaksAtMinusOneDecibelOfFullScale) {
+    const game::InGameObjects arena = game::SetUpInGame(*world);
+    std::vector<eng::ClipPtr> clips = {arena.menu->Intro, world->FindObjectOfType<game::ReadyGo>()->ReadyGo1};
+    for (const auto& name : eng::SoundBank::Names()) clips.push_back(eng::SoundBank::Get(name));
+    for (const eng::ClipPtr& clip : clips) {
+        ASSERT_NE(clip, nullptr);
+        float peak = 0;
+        for (float v : clip->samples()) peak = std::max(peak, std::fabs(v));
+        EXPECT_NEAR(20 * std::log10(peak), -1.0f, 0.05f) << clip->name();
+    }
 }
 
 }  // namespace

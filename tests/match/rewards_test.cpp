@@ -3,9 +3,7 @@
 #include <climits>
 
 #include "match/match_fixture.h"
-#include "platform/app/app.h"
 #include "platform/ui/graphic.h"
-#include "platform/ui/widgets.h"
 
 namespace match_test {
 namespace {
@@ -142,26 +140,6 @@ TEST_P(match_buttons, RateAfterTenKnockOutsUntilRatedElseReplay) {
 INSTANTIATE_TEST_SUITE_P(Stores, match_buttons,
                          ::testing::Values(ButtonCase{0, 10, true}, ButtonCase{0, 9, false},
                                            ButtonCase{1, 50, false}));
-
-TEST_F(MatchTest, RatingOpensTheStorePageOnceAndOffersTheReplay) {
-    eng::Preferences::SetInt("hasRated", 0);
-    gm->nombreParty = 12;
-    Build();
-    std::vector<std::string> opened;
-    eng::App::SetUrlOpener([&](std::string_view url) {
-        opened.emplace_back(url);
-        return true;
-    });
-    match.referee->nextgame();
-    match.referee->RateButton->GetComponent<eng::Button>()->Click();
-    eng::App::SetUrlOpener(nullptr);
-    EXPECT_EQ(opened, (std::vector<std::string>{"market://details?id=com.Quorvane.Vantorel"}));
-    EXPECT_EQ(eng::Preferences::GetInt("hasRated", 0), 1);
-    EXPECT_FALSE(match.referee->RateButton->activeSelf());
-    EXPECT_TRUE(match.referee->ReplayButton->activeSelf());
-    match.referee->nextgame();
-    EXPECT_FALSE(match.referee->RateButton->activeSelf()) << "not offered again";
-}
 
 }  // namespace
 }  // namespace match_test

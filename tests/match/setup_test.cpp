@@ -137,8 +137,14 @@ TEST_F(MatchTest, TheSameRandomWeaponIsDrawnOnceForEveryone) {
         game::weaponChoose* wc = world->CreateObject("weaponChoose")->AddComponent<game::weaponChoose>();
         wc->weapon = game::WeaponTemplates();
         world->Frame(0);
-        EXPECT_EQ(LogLines("random weapon 1"), same ? 1 : 4);
-        EXPECT_EQ(LogLines("choose = 0"), same ? 1 : 4) << "the sword is the pool";
+        // Whichever built weapon is drawn, it is drawn once or once per fighter.
+        const auto starting = [](std::string_view prefix) {
+            int n = 0;
+            for (const auto& l : eng::Log::Lines()) n += l.text.starts_with(prefix);
+            return n;
+        };
+        EXPECT_EQ(starting("random weapon "), same ? 1 : 4);
+        EXPECT_EQ(starting("choose = "), same ? 1 : 4);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -34,6 +35,16 @@ class MenuBatchTest : public ::testing::Test {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
         std::ifstream in(report);
         return nlohmann::json::parse(in, nullptr, false);
+    }
+    // A run that should be refused: its exit status and what it printed.
+    std::pair<int, std::string> RunRefused(const std::string& args) {
+        const std::string cmd = std::string(RA_GAME_BINARY) + " --headless --data-dir " +
+                                (dir / "data").string() + " " + args + " > " + (dir / "out.txt").string() +
+                                " 2>&1";
+        const int status = std::system(cmd.c_str());
+        std::ifstream in(dir / "out.txt");
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                std::string((std::istreambuf_iterator<char>(in)), {})};
     }
     fs::path dir;
 };
@@ -64,22 +75,34 @@ TEST_F(MenuBatchTest, TheGameStartsAtTheHomeMenuAndTheMapEditorButtonOpensTheEdi
     r = Run("--max-seconds 3 --tap 1:MapEditorButton");
     EXPECT_EQ(r["scene"], "Editor");
     EXPECT_EQ(r["mode"], -1);
-    // A tap on something not on screen is reported.
-    r = Run("--max-seconds 1.5 --tap 1:Go");
-    EXPECT_EQ(r["scene"], "Menu");
-    EXPECT_EQ(r["errors"].size(), 1u);
+}
+
+// A tap on an object by name reaches the one the player sees: the rules panel's BACK, not the BACK
+// of a closed popup of the same name; a name nothing on screen carries ends the run with a message.
+TEST_F(MenuBatchTest, ATapByNameReachesTheObjectShownOrEndsTheRunWithAMessage) {
+    auto r = Run("--max-seconds 6 --tap 1:Player1Button --tap 2:Parameter --tap 3:Back --tap 4:Go");
+    EXPECT_EQ(r["scene"], "duel") << "BACK left the rules panel, and Go was there to tap";
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--max-seconds 2 --tap 1:Nothing", "--tap 1:Nothing: no object of that name"},
+        {"--max-seconds 2 --tap 1.5:Go", "--tap 1.5:Go: no interface object of that name is on screen"},
+    };
+    for (const Case& c : cases) {
+        const auto [status, out] = RunRefused(c.args);
+        EXPECT_EQ(status, 2) << c.args;
+        EXPECT_NE(out.find(std::string("ragdoll-arena: ") + c.message), std::string::npos) << out;
+    }
 }
 
 TEST_F(MenuBatchTest, BadSizesAndTapsAreRefusedWithAMessage) {
     const char* bad[] = {"--size 100", "--size 0x720", "--size 1280x", "--tap 1",
                          "--tap x:Go", "--tap -1:Go",  "--tap 2:"};
     for (const char* args : bad) {
-        const std::string cmd = std::string(RA_GAME_BINARY) + " --headless " + args + " > " +
-                                (dir / "out.txt").string() + " 2>&1";
-        const int status = std::system(cmd.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << args;
-        std::ifstream in(dir / "out.txt");
-        const std::string out((std::istreambuf_iterator<char>(in)), {});
+        const auto [status, out] = RunRefused(args);
+        EXPECT_EQ(status, 2) << args;
         EXPECT_NE(out.find("ragdoll-arena:"), std::string::npos) << args;
     }
 }

@@ -23,19 +23,12 @@
 #include "platform/ui/widgets.h"
 #include "platform/window/presentation.h"
 #include "state/game_manager.h"
+#include "support/recording_mixer.h"
 #include "support/scratch_stores.h"
 
 namespace menu_test {
 
-// Remembers the name of every clip played.
-class RecordingMixer : public eng::NullMixer {
-  public:
-    int Play(const eng::ClipPtr& clip, float volume, bool loop) override {
-        if (clip) played->push_back(clip->name());
-        return NullMixer::Play(clip, volume, loop);
-    }
-    std::shared_ptr<std::vector<std::string>> played = std::make_shared<std::vector<std::string>>();
-};
+using test_support::RecordingMixer;
 
 // Stands in for the ad glue: counts the starts of the ad network. Made before the menu's own
 // objects, so the game state finds it first.

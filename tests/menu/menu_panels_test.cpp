@@ -1,6 +1,7 @@
 // The map selector, the options and audio panels, the quit dialog, the links, the consent
-// answers, and the small components of the menu's panels.
+// answers, the back key on every screen, and the small components of the menu's panels.
 #include <fstream>
+#include <functional>
 
 #include "frontend/menu/make_view.h"
 #include "frontend/menu/map_preview.h"
@@ -215,6 +216,100 @@ TEST_F(MenuTest, TheConsentAnswersStoreTheChoiceAndStartTheAds) {
     Start();
     EXPECT_FALSE(Shown("Gdp"));
     EXPECT_EQ(FakeAds::started, 3);
+}
+
+// Tapped on the panel, either answer does its work and nothing else: no warning in the log, the
+// panel gone, the answer stored, the ads started; the panel opens again whole from the options.
+TEST_F(MenuTest, TappingEitherConsentAnswerLeavesThePanelCleanly) {
+    struct Case {
+        const char* button;
+        int persoAd;
+    };
+    for (const Case& c : {Case{"Refuse", 0}, Case{"Accept", 1}}) {
+        SCOPED_TRACE(c.button);
+        TearDown();
+        SetUp();
+        eng::App::SetSystemLanguage("French");
+        Start();
+        ASSERT_TRUE(Shown("Gdp"));
+        Run(0.7);  // the panel has grown in
+        eng::Log::Clear();
+        Tap((std::string("PanelCanvas/Gdp/gdprMenu/") + c.button).c_str(), 1.0);
+        for (const auto& line : eng::Log::Lines()) EXPECT_EQ(line.level, eng::LogLevel::Info) << line.text;
+        EXPECT_FALSE(Shown("Gdp"));
+        EXPECT_EQ(eng::Preferences::GetInt("PersoAd", -1), c.persoAd);
+        EXPECT_EQ(FakeAds::started, 1);
+        Obj("PanelCanvas/OptionPannel/Privacy")->GetComponent<eng::Button>()->Click();
+        Run(0.7);
+        EXPECT_TRUE(Shown("PanelCanvas/Gdp/gdprMenu"));
+        EXPECT_FLOAT_EQ(Obj("PanelCanvas/Gdp/gdprMenu")->transform().localScale().x, 1);
+        EXPECT_FALSE(Shown("PanelCanvas/Gdp/gdprMenu/Security")) << "the panel takes taps again";
+    }
+}
+
+// Escape (a phone's back key) does what the way back of the screen shown does.
+TEST_F(MenuTest, EscapeLeavesEachScreenByItsWayBack) {
+    struct Case {
+        const char* screen;
+        std::function<void()> open;
+        std::function<bool()> left;  // the screen is left as its back button leaves it
+    };
+    const Case cases[] = {
+        {"main page: the quit dialog", [] {}, [&] { return Shown(menu->QuitWindow); }},
+        {"quit dialog",
+         [&] {
+             menu->quitButton();
+             menu->ShowQuitWindow();
+         },
+         [&] { return !Shown(menu->QuitWindow) && Shown("Title"); }},
+        {"options", [&] { Tap("OptionButton", 0.5); }, [&] { return !Shown(menu->OptionPannel); }},
+        {"audio", [&] { menu->audioSettings(); }, [&] { return !Shown(menu->ParamMusic); }},
+        {"a link popup",
+         [&] {
+             menu->ShowYoutubePopup();
+             Run(0.7);
+         },
+         [&] {
+             return menu->youtubePopup->transform().localScale().x == 0 && !Shown(menu->youtubeBackImage);
+         }},
+        {"mode screen: home", [&] { Mode("Player1Button"); },
+         // A fresh menu: by names, the menu of before is gone.
+         [&] { return world->sceneLoadCount() == 2 && Shown("Title") && !Shown("home"); }},
+        {"rules",
+         [&] {
+             Mode("Player1Button");
+             menu->Param();
+         },
+         [&] { return !Shown(menu->ParamPanel) && Shown(menu->home); }},
+    };
+    auto escape = [&] {
+        eng::Input::BeginFrame();
+        eng::Input::Key(eng::KeyCode::Escape, true);
+        world->Frame(0.02);
+        eng::Input::BeginFrame();
+        eng::Input::Key(eng::KeyCode::Escape, false);
+        world->Frame(0.02);
+        Run(0.8);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        TearDown();
+        SetUp();
+        Start();
+        c.open();
+        Run(0.3);
+        ASSERT_FALSE(c.left());
+        escape();
+        EXPECT_TRUE(c.left());
+    }
+    // The consent question must be answered: the key leaves it up and opens nothing over it.
+    TearDown();
+    SetUp();
+    eng::App::SetSystemLanguage("French");
+    Start();
+    escape();
+    EXPECT_TRUE(Shown("Gdp"));
+    EXPECT_FALSE(Shown(menu->QuitWindow));
 }
 
 TEST(MenuParts, APulsingButtonBreathesAroundItsScale) {

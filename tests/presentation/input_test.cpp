@@ -24,6 +24,16 @@ SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
     return e;
 }
 
+// A left-button event of the mouse at window point (x, y).
+SDL_Event LeftButton(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
 class InputTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -62,6 +72,48 @@ TEST_F(InputTest, TouchPhasesFromSdlEvents) {
     }
 }
 
+TEST_F(InputTest, APressAndReleaseWithinOneFrameAreSeenInTwoFrames) {
+    struct Case {
+        const char* what;
+        std::vector<SDL_Event> events;
+        Vec2 pressedAt, releasedAt;
+    };
+    const Case cases[] = {
+        {"a finger",
+         {Finger(SDL_FINGERDOWN, 3, 0.1f, 0.2f), Finger(SDL_FINGERUP, 3, 0.12f, 0.2f)},
+         {100, 400},
+         {120, 400}},
+        {"the mouse",
+         {LeftButton(SDL_MOUSEBUTTONDOWN, 100, 50), LeftButton(SDL_MOUSEBUTTONUP, 104, 50)},
+         {100, 450},
+         {104, 450}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Input::Reset();
+        Input::BeginFrame();
+        for (auto& e : c.events) SdlInput::Feed(e);
+        ASSERT_EQ(Input::touchCount(), 1);
+        EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+        EXPECT_EQ(Input::GetTouch(0).position, c.pressedAt);
+        FrameOf({});
+        ASSERT_EQ(Input::touchCount(), 1);
+        EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+        EXPECT_EQ(Input::GetTouch(0).position, c.releasedAt);
+        EXPECT_EQ(Input::GetTouch(0).deltaPosition, c.releasedAt - c.pressedAt);
+        FrameOf({});
+        EXPECT_EQ(Input::touchCount(), 0);
+    }
+    // The same finger down again in the frame it leaves is a new touch.
+    FrameOf({Finger(SDL_FINGERDOWN, 3, 0.1f, 0.2f), Finger(SDL_FINGERUP, 3, 0.1f, 0.2f),
+             Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f)});
+    ASSERT_EQ(Input::touchCount(), 2);
+    FrameOf({Finger(SDL_FINGERMOTION, 3, 0.6f, 0.5f)});
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Moved);
+    EXPECT_NE(Input::GetTouch(0).fingerId, Input::GetTouch(1).fingerId);
+}
+
 TEST_F(InputTest, PositionsAreScreenPixelsFromTheBottomLeft) {
     FrameOf({Finger(SDL_FINGERDOWN, 5, 0.25f, 0.2f)});
     Touch t = Input::GetTouch(0);
@@ -89,18 +141,12 @@ TEST_F(InputTest, CancelAndTwoFingersKeepTheirIds) {
 }
 
 TEST_F(InputTest, MouseIsOneTouch) {
-    SDL_Event down{};
-    down.type = SDL_MOUSEBUTTONDOWN;
-    down.button.button = SDL_BUTTON_LEFT;
-    down.button.x = 100;
-    down.button.y = 50;
+    SDL_Event down = LeftButton(SDL_MOUSEBUTTONDOWN, 100, 50);
     SDL_Event move{};
     move.type = SDL_MOUSEMOTION;
     move.motion.x = 120;
     move.motion.y = 50;
-    SDL_Event up = down;
-    up.type = SDL_MOUSEBUTTONUP;
-    up.button.x = 120;
+    SDL_Event up = LeftButton(SDL_MOUSEBUTTONUP, 120, 50);
     SDL_Event synthetic = move;
     synthetic.motion.which = SDL_TOUCH_MOUSEID;  // SDL's copy of a finger: ignored
 
@@ -138,8 +184,34 @@ TEST_F(InputTest, KeysDownHeldUp) {
     FrameOf({k});
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::W));
     EXPECT_FALSE(Input::GetKey(KeyCode::W));
+    // A phone's back key is Escape.
+    k.type = SDL_KEYDOWN;
+    k.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    FrameOf({k});
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
 }
 
+TEST_F(InputTest, TheWheelTurnsOfAFrameAddUpAndAreGoneTheNextFrame) {
+    auto wheel = [](float y, bool flipped = false, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.which = which;
+        e.wheel.preciseY = y;
+        e.wheel.y = static_cast<Sint32>(y);
+        e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+        return e;
+    };
+    FrameOf({wheel(1), wheel(0.5f)});
+    EXPECT_FLOAT_EQ(Input::mouseScrollDelta().y, 1.5f);
+    // A "natural scrolling" wheel reports the turn the other way round.
+    FrameOf({wheel(2, true)});
+    EXPECT_FLOAT_EQ(Input::mouseScrollDelta().y, -2);
+    FrameOf({});
+    EXPECT_EQ(Input::mouseScrollDelta(), Vec2{});
+    // A touch screen's copy of a finger's swipe is not a wheel.
+    FrameOf({wheel(3, false, SDL_TOUCH_MOUSEID)});
+    EXPECT_EQ(Input::mouseScrollDelta(), Vec2{});
+}
 // A world with the two sticks on a canvas, 1280x720.
 class StickTest : public InputTest {
   protected:
@@ -191,6 +263,17 @@ TEST_F(StickTest, FingerGivesDirectionWithDeadZoneAndRelease) {
         EXPECT_EQ(left_->isTouching(), c.touching) << c.what;
     }
     Step([&] { Input::FingerUp(1, centre_ + Vec2{0, 300}); });
+    EXPECT_FALSE(left_->isTouching());
+    EXPECT_EQ(left_->Direction(), Vec2(0, 0));
+}
+
+TEST_F(StickTest, AFingerDownAndUpWithinOneFrameTakesTheStickThenLetsItGo) {
+    Step([&] {
+        Input::FingerDown(1, centre_ + Vec2{50, 0});
+        Input::FingerUp(1, centre_ + Vec2{50, 0});
+    });
+    EXPECT_TRUE(left_->isTouching());
+    Step([] {});
     EXPECT_FALSE(left_->isTouching());
     EXPECT_EQ(left_->Direction(), Vec2(0, 0));
 }

@@ -97,6 +97,25 @@ TEST_F(Widgets, ButtonCallsItsMethodByNameAfterTheDelay) {
          },
          1},
         {"tapped again", [&] { Tap(c); }, 2},
+        // A quick click or a touchpad tap: down and up arrive between the same two frames.
+        {"a finger down and up within one frame",
+         [&] {
+             Step([&] {
+                 Input::FingerDown(1, c);
+                 Input::FingerUp(1, c);
+             });
+             Step();
+         },
+         3},
+        {"a mouse click within one frame",
+         [&] {
+             Step([&] {
+                 Input::MouseButton(0, true, c);
+                 Input::MouseButton(0, false, c);
+             });
+             Step();
+         },
+         4},
     };
     for (auto& k : cases) {
         k.gesture();
@@ -177,6 +196,52 @@ TEST_F(Widgets, DropdownOpensPicksAndCloses) {
     d->Show();
     o->SetActive(false);
     EXPECT_FALSE(d->isExpanded());
+}
+
+TEST_F(Widgets, ALongDropdownListScrollsByDragAndWheelAndPicksWhatItShows) {
+    std::vector<std::string> maps;
+    for (int i = 1; i <= 40; ++i) maps.push_back("map " + std::to_string(i));
+    auto* o = ui::CreateDropdown(canvas_, "Maps", maps, {300, 60});
+    auto* d = o->GetComponent<Dropdown>();
+    d->maxVisibleItems = 5;
+    std::vector<int> picked;
+    d->onValueChanged.push_back([&](int v) { picked.push_back(v); });
+    d->SetValueWithoutNotify(20);
+    Step();
+    const Vec2 box = At(o);
+    const Vec2 firstRow = box - Vec2{0, 60};  // the list opens below the box
+    Tap(box);
+    ASSERT_TRUE(d->isExpanded());
+    EXPECT_EQ(d->visibleItemCount(), 5);
+    EXPECT_EQ(d->firstVisibleItem(), 16);  // the chosen item shows, at the bottom of the window
+
+    // The wheel: a notch up shows earlier items, and the list stops at its ends.
+    Step([] { Input::MouseWheel({0, 3}); });
+    EXPECT_EQ(d->firstVisibleItem(), 13);
+    Step([] { Input::MouseWheel({0, -100}); });
+    EXPECT_EQ(d->firstVisibleItem(), 35);
+    // A drag along the list scrolls it by the rows it covers and picks nothing.
+    Step([&] { Input::FingerDown(1, firstRow); });
+    Step([&] { Input::FingerMove(1, firstRow - Vec2{0, 60 * 3}); });
+    EXPECT_EQ(d->firstVisibleItem(), 32);
+    Step([&] { Input::FingerUp(1, firstRow - Vec2{0, 60 * 3}); });
+    EXPECT_TRUE(d->isExpanded());
+    EXPECT_TRUE(picked.empty());
+    // A tap picks the item under it, among those shown.
+    Tap(firstRow - Vec2{0, 60});
+    EXPECT_FALSE(d->isExpanded());
+    EXPECT_EQ(d->value(), 33);
+    EXPECT_EQ(picked, std::vector<int>{33});
+
+    // Picking the chosen item again tells the listeners only when the list asks for it.
+    for (bool notify : {false, true}) {
+        d->notifyUnchangedPick = notify;
+        picked.clear();
+        Tap(box);
+        Tap(firstRow + Vec2{0, -60.0f * static_cast<float>(d->value() - d->firstVisibleItem())});
+        EXPECT_EQ(d->value(), 33);
+        EXPECT_EQ(picked.size(), notify ? 1u : 0u) << notify;
+    }
 }
 
 TEST_F(Widgets, ScrollViewDragsAndScrollBar) {

@@ -18,6 +18,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/store/preferences.h"
 #include "platform/store/save_game.h"
+#include "platform/ui/graphic.h"
 #include "survival_fixture.h"
 
 namespace {
@@ -117,7 +118,7 @@ TEST_F(RunEndTest, HighScoreIsWrittenOnlyWhenBeaten) {
         auto* o = world->CreateObject("Run");
         auto* gen = o->AddComponent<SurvivorMapGeneration>();
         gen->TimeRecord = c.record;
-        gen->bestScoreText = o->AddComponent<eng::TextMesh>();
+        gen->bestScoreText = o->AddComponent<eng::Text>();
         gen->endGame();
         EXPECT_EQ(eng::Preferences::HasKey("HighScore"), c.after.has_value());
         if (c.after) {

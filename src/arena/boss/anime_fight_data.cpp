@@ -12,7 +12,7 @@
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "state/game_manager.h"
-#include "weapons/framework/weapon_bases.h"
+#include "weapons/arming.h"
 #include "weapons/weapon_registry.h"
 
 namespace game {
@@ -82,7 +82,7 @@ void animeFightData::Decode(std::string_view record) {
 void animeFightData::CheckDecoded() {
     int* weapons[3] = {&weapon31, &weapon32, &weapon33};
     for (int* w : weapons)
-        if (*w < 0 || *w > kLastWeapon) {
+        if (*w < 0 || *w > kMenuWeaponCount) {
             eng::Log::Warning("Boss weapon " + Num(*w) + " refused: no such weapon");
             *w = 0;
         }
@@ -108,11 +108,12 @@ void animeFightData::CheckDecoded() {
 }
 
 int animeFightData::PlayableWeapon(int n) {
-    if (n <= 0 || n > kLastWeapon || !WeaponTemplateName(n).empty()) return n;
-    const auto list = WeaponList();
-    if (list.empty()) return 0;
-    const int stand =
-        list[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(list.size())))].number;
+    if (n <= 0 || n > kWeaponCount || !WeaponTemplateName(n).empty()) return n;
+    std::vector<int> built;
+    for (const WeaponEntry& e : WeaponList())
+        if (e.built()) built.push_back(e.number);
+    if (built.empty()) return 0;
+    const int stand = built[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(built.size())))];
     eng::Log::Info("Boss weapon " + Num(n) + " not in the game yet: weapon " + Num(stand));
     return stand;
 }
@@ -246,14 +247,13 @@ void animeFightData::ArmExtraWeapons() {
                             {weapon33, pd->PiedsR.empty() ? nullptr : pd->PiedsR[0], kFirstFoot}};
     for (const Extra& e : extras) {
         if (e.number == 0) continue;
-        const std::string_view name = WeaponTemplateName(PlayableWeapon(e.number));
-        eng::GameObject* obj = name.empty() || !e.limb ? nullptr : world().Instantiate(name, root);
-        auto* controller = obj ? obj->GetComponent<WEAPON_CLASS>() : nullptr;
-        if (!controller) {
+        if (!ArmFighter(world(), {.weaponNumber = PlayableWeapon(e.number),
+                                  .fighter = root,
+                                  .owner = pd,
+                                  .limb = e.limb,
+                                  .part = e.part,
+                                  .team = gm->TeamPl[kBossSlot]}))
             eng::Log::Info("No weapon " + Num(e.number) + " for the boss");
-            continue;
-        }
-        controller->InitWeapon(e.limb, 0, pd, gm->TeamPl[kBossSlot], e.part);
     }
 }
 

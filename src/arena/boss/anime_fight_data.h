@@ -23,8 +23,7 @@ class animeFightData : public eng::Behaviour<animeFightData> {
   public:
     static constexpr int kBossMode = 6;
     static constexpr int kBossSlot = 2;
-    // The weapon and built-in map tables: numbers above these are refused.
-    static constexpr int kLastWeapon = 41;
+    // The built-in map table: numbers above it are refused (weapons: above the menu's weapons).
     static constexpr int kLastMap = 41;
     static constexpr int kRandomMap = 21;
     static constexpr int kDefaultLevel = 2;

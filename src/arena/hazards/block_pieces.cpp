@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "arena/objects/piece_drawing.h"
 #include "arena/objects/blink_block.h"
 #include "arena/objects/block_des.h"
 #include "arena/objects/block_repul.h"
 #include "arena/objects/break_block.h"
 #include "arena/objects/chute_bloc.h"
+#include "arena/objects/piece_drawing.h"
 #include "arena/objects/piston_move.h"
 #include "arena/objects/rotating_pieces.h"
 #include "arena/objects/small.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/movible_object.h"
+#include "editor/maps/movible_object.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace game {

@@ -5,11 +5,11 @@
 
 #include "arena/hazards/gare_manager.h"
 #include "arena/hazards/hazard_blast.h"
-#include "arena/objects/piece_drawing.h"
 #include "arena/hazards/time_bomb.h"
 #include "arena/hazards/trap.h"
 #include "arena/hazards/wind_effect.h"
-#include "editor/movible_object.h"
+#include "arena/objects/piece_drawing.h"
+#include "editor/maps/movible_object.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/physics/physics.h"
 #include "platform/render/line_renderer.h"

@@ -7,6 +7,7 @@
 #include "platform/core/world.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/tween.h"
+#include "platform/ui/widgets.h"
 #include "state/game_manager.h"
 
 namespace game {
@@ -52,6 +53,7 @@ void inGameManag::Start() {
         if (!ReplayButton) ReplayButton = referee->ReplayButton;
         if (!RateButton) RateButton = referee->RateButton;
     }
+    BindRateOffer();
     const GameManager* gm = gManag.get();
     if (source3 && gm) source3->SetVolume(gm->VolumeMusic);
     StartMusic(gm ? gm->Mode : -1);
@@ -142,6 +144,15 @@ void inGameManag::Rate(int accept) {
     eng::Preferences::Save();
 }
 
+// The rating offer's two buttons answer through Rate: "Rate" accepts, "NotNow" declines.
+void inGameManag::BindRateOffer() {
+    if (!RateButton) return;
+    const std::pair<const char*, const char*> answers[] = {{"Rate", "Rate1"}, {"NotNow", "Rate0"}};
+    for (auto [child, method] : answers)
+        if (eng::Transform* t = RateButton->transform().Find(child))
+            if (auto* button = t->gameObject()->GetComponent<eng::Button>()) button->AddCall(this, method, 0);
+}
+
 void inGameManag::Update() {
     if (timeToReset < 2) return;
     timeToReset -= 1;
@@ -149,6 +160,9 @@ void inGameManag::Update() {
 }
 
 bool inGameManag::CallMethod(std::string_view method) {
+    // Rate with its answer: "Rate1" accepts (the store page opens), "Rate0" declines.
+    if (method == "Rate1") return Rate(1), true;
+    if (method == "Rate0") return Rate(0), true;
     return eng::Dispatch(this, method,
                          {{"PauseG", &inGameManag::PauseG},
                           {"Continue", &inGameManag::Continue},

@@ -57,7 +57,8 @@ class inGameManag : public eng::Behaviour<inGameManag> {
     void Continue();
     void HomeG();
     void Replay();
-    // Records that the player has rated; opens the store page when accept is non-zero.
+    // Records that the player has answered the rating offer, opens the store page when accept is
+    // non-zero, and reloads the arena like Replay. Buttons reach it as "Rate1" and "Rate0".
     void Rate(int accept);
     void Play();
 
@@ -71,6 +72,7 @@ class inGameManag : public eng::Behaviour<inGameManag> {
     void StartMusic(int mode);
     void MuteAll(bool on);
     void ScheduleReload();
+    void BindRateOffer();
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/style.h"
+#include "platform/ui/back_key.h"
 #include "platform/ui/ui_factory.h"
 
 namespace game {
@@ -48,8 +49,6 @@ struct Note {
     float loudness;  // peak, 0..1
 };
 
-// A soft square-ish tone (odd harmonics), with a short attack and an exponential release, so
-// that notes neither click on nor off.
 int FirstSample(const Note& n) {
     return static_cast<int>(n.start * kRate);
 }
@@ -57,6 +56,8 @@ int SampleCount(const Note& n) {
     return static_cast<int>(n.length * kRate);
 }
 
+// A soft square-ish tone (odd harmonics), with a short attack and an exponential release, so
+// that notes neither click on nor off.
 void AddNote(std::vector<float>& out, const Note& n) {
     const int first = FirstSample(n);
     const int count = SampleCount(n);
@@ -81,11 +82,7 @@ eng::ClipPtr Render(const char* name, std::initializer_list<Note> notes) {
     return std::make_shared<eng::AudioClip>(name, length,
                                             [score = std::vector<Note>(notes)](std::vector<float>& samples) {
                                                 for (const Note& n : score) AddNote(samples, n);
-                                                float peak = 0;
-                                                for (float s : samples) peak = std::max(peak, std::fabs(s));
-                                                // Headroom under full scale, whatever the notes add up to.
-                                                if (peak > 0.85f)
-                                                    for (float& s : samples) s *= 0.85f / peak;
+                                                eng::NormalizePeak(samples);
                                             });
 }
 
@@ -246,6 +243,11 @@ InGameObjects SetUpInGame(eng::World& w) {
     SetUpSound(w, out, out.menu);
     out.menu->Pause = BuildPauseButton(out.canvas, out.menu);
     BuildPausePanels(out.canvas, out.menu);
+    // Escape (or a phone's back key): CONTINUE on the pause panel, else the pause button.
+    auto* key = out.canvas->AddComponent<eng::BackKey>();
+    key->Add(out.menu->PausePanel.get(),
+             out.menu->PausePanel->transform().Find("Continue")->gameObject()->GetComponent<eng::Button>());
+    key->Add(out.menu->Pause.get(), out.menu->Pause->GetComponent<eng::Button>());
     out.menu->transition = BuildTransition(w);
     return out;
 }

@@ -7,15 +7,12 @@
 #include "arena/match/weapon_choose.h"
 #include "fighter/fighter_template.h"
 #include "fighter/stickman_manag.h"
-#include "platform/app/app.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/style.h"
-#include "platform/store/preferences.h"
 #include "platform/ui/ui_factory.h"
-#include "state/game_links.h"
 #include "state/game_manager.h"
 #include "weapons/weapon_registry.h"
 
@@ -27,10 +24,10 @@ using eng::Vec2;
 namespace style = eng::style;
 namespace ui = eng::ui;
 
-constexpr int kWeaponCount = 41;
 constexpr Vec2 kShadowOffset{3, -3};
 constexpr int kScoreFontSize = 16;
 const Color kExpColor = Color::Rgb8(120, 230, 120);
+const Color kNotNowColor = Color::Rgb8(120, 128, 150);
 
 eng::RectTransform* Rect(eng::GameObject* o) {
     return o->GetComponent<eng::RectTransform>();
@@ -127,6 +124,25 @@ eng::GameObject* EndButton(eng::GameObject* canvas, const char* name, const char
     return b;
 }
 
+// The rating offer: rate the game now, or not now. The in-match menu binds both buttons to its
+// Rate; either way the arena then starts again.
+eng::GameObject* RateOffer(eng::World& w, eng::GameObject* canvas) {
+    auto* offer = w.CreateObject("RateButton", canvas);
+    auto* rt = offer->AddComponent<eng::RectTransform>();
+    rt->SetAnchor({0.5f, 0});
+    rt->sizeDelta = {2 * rewards_layout::kButtonSize.x + rewards_layout::kRateGap,
+                     rewards_layout::kButtonSize.y};
+    Place(offer, rewards_layout::kButtonAt);
+    const float x = (rewards_layout::kButtonSize.x + rewards_layout::kRateGap) / 2;
+    auto* rate = ui::CreateButton(offer, "Rate", "RATE THE GAME", rewards_layout::kButtonSize);
+    Place(rate, {-x, 0});
+    auto* later = ui::CreateButton(offer, "NotNow", "NOT NOW", rewards_layout::kButtonSize);
+    Place(later, {x, 0});
+    later->GetComponent<eng::Image>()->color = kNotNowColor;
+    offer->SetActive(false);
+    return offer;
+}
+
 // The victory-point labels over the fighters, each with a dark copy just behind it.
 void BuildScoreLabels(eng::World& w, weaponChoose* wc) {
     for (int s = 0; s < kFighterSlots; ++s) {
@@ -193,16 +209,7 @@ MatchObjects SetUpMatch(eng::World& w) {
 
     auto* replay = EndButton(canvas, "ReplayButton", "REPLAY");
     replay->GetComponent<eng::Button>()->AddCall(m.referee, "Automate", 0.1f);
-    auto* rate = EndButton(canvas, "RateButton", "RATE THE GAME");
-    eng::Ref<eng::GameObject> rateRef = rate, replayRef = replay;
-    rate->GetComponent<eng::Button>()->listeners.push_back([rateRef, replayRef] {
-        GameLinks::Open(GameLinks::kStore);  // the game's own store page
-        eng::Preferences::SetInt("hasRated", 1);
-        eng::Preferences::Save();
-        if (rateRef) rateRef->SetActive(false);
-        if (replayRef) replayRef->SetActive(true);
-    });
-    m.referee->RateButton = rate;
+    m.referee->RateButton = RateOffer(w, canvas);
     m.referee->ReplayButton = replay;
 
     // The end-of-match marker: its sprite is switched on when the match is over, for the arena

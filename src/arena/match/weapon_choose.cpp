@@ -15,9 +15,9 @@
 #include "platform/render/line_renderer.h"
 #include "platform/store/save_game.h"
 #include "state/game_manager.h"
+#include "weapons/arming.h"
 #include "weapons/framework/collision_weapon.h"
 #include "weapons/framework/weapon_assets.h"
-#include "weapons/framework/weapon_bases.h"
 
 namespace game {
 
@@ -113,14 +113,14 @@ void weaponChoose::Arm(int s, int index) {
     const auto i = static_cast<std::size_t>(s);
     const auto at = static_cast<std::size_t>(index);
     PlayerDirection* pd = playDir[i];
-    if (at >= weapon.size() || weapon[at].empty() || !pd || pd->mainsR.empty()) {
+    const bool listed = at < weapon.size() && !weapon[at].empty();
+    if (!listed || !pd || pd->mainsR.empty() ||
+        !ArmFighter(world(), {.weaponNumber = index + 1,
+                              .fighter = player[i].get(),
+                              .owner = pd,
+                              .limb = pd->mainsR[0],
+                              .team = SkinChoose->TeamPl[i]}))
         eng::Log::Info("No weapon " + std::to_string(index + 1) + " for slot " + std::to_string(s));
-        return;
-    }
-    eng::GameObject* obj = world().Instantiate(weapon[at], player[i].get());
-    auto* controller = obj ? obj->GetComponent<WEAPON_CLASS>() : nullptr;
-    if (!controller) return;
-    controller->InitWeapon(pd->mainsR[0], 0, pd, SkinChoose->TeamPl[i], 0);
 }
 
 void weaponChoose::ShowScore(int s, int team, int victories) {

@@ -5,7 +5,6 @@
 #include "arena/arena_builder.h"
 #include "arena/survival/createrrain.h"
 #include "arena/survival/enemy_return.h"
-#include "arena/survival/suiveur.h"
 #include "arena/survival/survival_manage.h"
 #include "arena/survival/survival_pieces.h"
 #include "arena/survival/survivor_map_generation.h"
@@ -22,8 +21,12 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/style.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_factory.h"
 #include "state/layers.h"
-#include "weapons/framework/weapon_bases.h"
+#include "weapons/arming.h"
+#include "weapons/kit/suiveur.h"
 #include "weapons/weapon_registry.h"
 
 namespace game {
@@ -47,6 +50,12 @@ constexpr float kMarkerSpeed = 6;
 constexpr float kDropperStretch = 65;
 constexpr float kDropHeightMin = 38, kDropHeightMax = 46;
 constexpr float kFirstDrop = 4, kDropStagger = 2.5f;
+// The interface layer of the run: over the sticks (10), under the in-match menu (45).
+constexpr int kSurvivalCanvasOrder = 30;
+// The end panel, its bottom edge at this height of the screen: above the end buttons, which span
+// 0.31 to 0.42 of the height (the match camera's height is fixed), whatever the window's shape.
+constexpr Vec2 kEndPanelSize{640, 220};
+constexpr float kEndPanelBottom = 0.46f;
 
 // Keeps the sky line behind the camera along the whole course (the line is narrower than it).
 class SkyFollow : public eng::Behaviour<SkyFollow> {
@@ -101,25 +110,40 @@ eng::GameObject* Button(eng::World& w, eng::GameObject* parent, const char* name
     return o;
 }
 
+eng::Text* ScreenText(eng::GameObject* parent, const char* name, float size, Vec2 at, Color c) {
+    auto* o = eng::ui::CreateText(parent, name, "", size, {kEndPanelSize.x, size * 1.5f});
+    o->GetComponent<eng::RectTransform>()->SetAnchoredPosition(at);
+    auto* t = o->GetComponent<eng::Text>();
+    t->color = c;
+    t->bold = true;
+    return t;
+}
+
+// The scores are texts of the interface layer, drawn over the course and its platforms: the best
+// score along the top of the screen, and the end panel over the two end buttons (which stay in the
+// world, under the camera, where a touch finds them).
 void BuildEndScreen(eng::World& w, eng::GameObject* root, SurvivorMapGeneration* gen) {
+    eng::GameObject* canvas = eng::ui::CreateCanvas(w, "SurvivalCanvas", kSurvivalCanvasOrder);
+    canvas->transform().SetParent(&root->transform(), false);
+    gen->highScore =
+        ScreenText(canvas, "Best Score Line", eng::style::kBodySize, {0, -36}, eng::style::kTextDim);
+    gen->highScore->GetComponent<eng::RectTransform>()->SetAnchor({0.5f, 1});
+    auto* panel = eng::ui::CreatePanel(canvas, "End Panel", kEndPanelSize);
+    auto* rt = panel->GetComponent<eng::RectTransform>();
+    rt->SetAnchor({0.5f, kEndPanelBottom});
+    rt->pivot = {0.5f, 0};
+    panel->GetComponent<eng::Image>()->color = eng::style::kPanel.WithAlpha(1);
+    panel->GetComponent<eng::Image>()->raycastTarget = false;
+    gen->scoreText = ScreenText(panel, "Text Score", eng::style::kTitleSize, {0, 40}, eng::style::kAccent);
+    gen->bestScoreText =
+        ScreenText(panel, "Best Text Score", eng::style::kHeadingSize, {0, -55}, eng::style::kText);
+    panel->SetActive(false);
+    gen->endPanel = panel;
+
     eng::GameObject* cam = w.Find("Main Camera");
     eng::GameObject* holder = cam ? cam : root;
     const float z = cam ? 10.0f : 0.0f;
-    gen->highScore =
-        Text(w, holder, "Best Score Line", {0, kViewSize - 1.3f, z}, 8, eng::style::kTextDim, "");
-    gen->scoreText = Text(w, holder, "Text Score", {0, 4.6f, z}, 28, eng::style::kAccent, "");
-    gen->bestScoreText = Text(w, holder, "Best Text Score", {0, 1.6f, z}, 15, eng::style::kText, "");
-    eng::GameObject* replay =
-        Button(w, holder, "Replay Survival", {-5.6f, -3.2f, z}, "Replay", eng::style::kButton);
-    // A dim panel behind the end texts, shown and hidden with the replay button.
-    auto* panel = w.CreateObject("End Panel", replay);
-    panel->transform().SetLocalPosition({5.6f, 6.2f, 0});
-    auto* sr = panel->AddComponent<eng::SpriteRenderer>();
-    sr->sprite = eng::Sprite::RoundedBox({24, 7.6f}, 1.2f).WithOutline(0.12f);
-    sr->sprite.outlineColor = eng::style::kPanelBorder;
-    sr->color = eng::style::kPanel;
-    sr->sortingLayerName = "Foreground";
-    sr->sortingOrder = 100;
+    Button(w, holder, "Replay Survival", {-5.6f, -3.2f, z}, "Replay", eng::style::kButton);
     Button(w, holder, "Watch Video", {5.6f, -3.2f, z}, "Watch Video", Color::Rgb8(58, 176, 96));
 }
 
@@ -157,11 +181,12 @@ UnitLife* BuildEnemy(eng::World& w, eng::GameObject* creator, int index, Vec2 at
 
     auto* brain = pd->gameObject()->AddComponent<BotAi>();
     brain->level = kEnemyBotLevel;
-    const std::string_view sword = WeaponTemplateName(kSwordNumber);
-    if (!sword.empty() && w.HasTemplate(sword) && !pd->mainsR.empty())
-        if (eng::GameObject* weapon = w.Instantiate(sword, root))
-            if (auto* controller = weapon->GetComponent<WEAPON_CLASS>())
-                controller->InitWeapon(pd->mainsR[0], 0, pd, kEnemyTeam, 0);
+    if (!pd->mainsR.empty())
+        ArmFighter(w, {.weaponNumber = kSwordNumber,
+                       .fighter = root,
+                       .owner = pd,
+                       .limb = pd->mainsR[0],
+                       .team = kEnemyTeam});
 
     auto* life = root->AddComponent<UnitLife>();
     life->Life = hp;

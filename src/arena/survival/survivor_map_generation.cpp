@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "arena/survival/createrrain.h"
-#include "arena/survival/suiveur.h"
 #include "fighter/player_direction.h"
 #include "fighter/skinad.h"
 #include "fighter/stickman_manag.h"
@@ -16,7 +15,9 @@
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/store/preferences.h"
+#include "platform/ui/graphic.h"
 #include "state/game_manager.h"
+#include "weapons/kit/suiveur.h"
 
 namespace game {
 
@@ -49,9 +50,9 @@ void SurvivorMapGeneration::Start() {
     if (highScore)
         highScore->text = "Best Score : " + FormatScore(eng::Preferences::GetFloat(kHighScoreKey, 0));
     if (!scoreText)
-        if (auto* o = world().Find("Text Score")) scoreText = o->GetComponent<eng::TextMesh>();
+        if (auto* o = world().Find("Text Score")) scoreText = o->GetComponent<eng::Text>();
     if (!bestScoreText)
-        if (auto* o = world().Find("Best Text Score")) bestScoreText = o->GetComponent<eng::TextMesh>();
+        if (auto* o = world().Find("Best Text Score")) bestScoreText = o->GetComponent<eng::Text>();
     Generate();
     SetSkinadFrozen(false);
     Invoke("ScoreSet", kScoreSetDelay);
@@ -181,9 +182,18 @@ void SurvivorMapGeneration::endGame() {
             NumberReset -= 1;
         }
 
+    ShowEnd(true);
+
     ClearEfface();
     SetSkinadFrozen(true);
     for (Createrrain* dropper : world().FindObjectsOfType<Createrrain>(true)) dropper->active = false;
+}
+
+void SurvivorMapGeneration::ShowEnd(bool on) {
+    if (endPanel) endPanel->SetActive(on);
+    if (const auto* referee = world().FindObjectOfType<StickmanManag>(true))
+        for (const auto& stick : referee->Joystick)
+            if (stick) stick->SetActive(!on);
 }
 
 void SurvivorMapGeneration::GrantReward(eng::World& w) {
@@ -210,6 +220,7 @@ void SurvivorMapGeneration::Continue() {
     if (bestScoreText) bestScoreText->text.clear();
     for (const char* name : {kWatchButton, kReplayButton})
         if (auto* button = FindButton(world(), name)) button->SetActive(false);
+    ShowEnd(false);
     SetSkinadFrozen(false);
     ClearEfface();
     for (CharHP* hp : world().FindObjectsOfType<CharHP>(true)) {

@@ -12,8 +12,9 @@
 #include "platform/core/object.h"
 
 namespace eng {
+class Text;
 class TextMesh;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -40,10 +41,13 @@ class SurvivorMapGeneration : public eng::Behaviour<SurvivorMapGeneration>, publ
     int NumberReset = 1;
     // The run's score.
     int TimeRecord = 0;
-    // The live score and the best-score line.
-    eng::Ref<eng::TextMesh> score, highScore;
-    // The end texts, found by the names "Text Score" and "Best Text Score".
-    eng::Ref<eng::TextMesh> scoreText, bestScoreText;
+    // The live score over the human's head, and the best-score line of the interface layer.
+    eng::Ref<eng::TextMesh> score;
+    eng::Ref<eng::Text> highScore;
+    // The end texts, found by the names "Text Score" and "Best Text Score", and the panel of the
+    // interface layer they sit on, shown with them.
+    eng::Ref<eng::Text> scoreText, bestScoreText;
+    eng::Ref<eng::GameObject> endPanel;
     // A continue was granted (set by the rewarded video's reward).
     bool RewardDisplay = false;
     // Markers that follow the human's head.
@@ -78,6 +82,8 @@ class SurvivorMapGeneration : public eng::Behaviour<SurvivorMapGeneration>, publ
     void PlacePlatforms();
     void Place(const std::string& templ, float x, float y, float rotation);
     void SetSkinadFrozen(bool frozen);
+    // The end panel up (and the sticks away, off its buttons), or down again.
+    void ShowEnd(bool on);
     void ClearEfface();
 };
 

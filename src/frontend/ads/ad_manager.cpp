@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "arena/survival/createrrain.h"
+#include "arena/survival/survivor_map_generation.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/store/preferences.h"
-
-#ifdef RA_WITH_SURVIVAL
-#include "arena/survival/createrrain.h"
-#include "arena/survival/survivor_map_generation.h"
-#endif
 
 namespace game {
 
@@ -156,10 +153,8 @@ void AdManager::OnInterstitialHidden() {
 
 void AdManager::OnRewardReceived() {
     if (world().activeSceneName() == kMenuScene) return;
-#ifdef RA_WITH_SURVIVAL
     for (auto* gen : world().FindObjectsOfType<SurvivorMapGeneration>(true)) gen->RewardDisplay = true;
     for (auto* dropper : world().FindObjectsOfType<Createrrain>()) dropper->active = true;
-#endif
 }
 
 void AdManager::ShowVideo() {

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "editor/save_system.h"
+#include "editor/maps/save_system.h"
+#include "frontend/ads/ad_manager.h"
 #include "frontend/menu/menu_logic.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
@@ -16,9 +17,6 @@
 #include "platform/ui/widgets.h"
 #include "state/game_links.h"
 #include "state/game_manager.h"
-#if RA_HAS_ADS
-#include "frontend/ads/ad_manager.h"
-#endif
 
 namespace game {
 
@@ -460,9 +458,7 @@ void MenuManager::mapEdit() {
     Show(OptionPannel, false);
     SetOptionFaces();
     if (eng::Random::Range(0, 10) == 5) {
-#if RA_HAS_ADS
         if (auto* ads = AdManager::Instance()) ads->ShowVideo();
-#endif
     }
     if (!Gmanaj) return;
     Gmanaj->Survival = false;

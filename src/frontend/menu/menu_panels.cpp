@@ -178,8 +178,9 @@ void BuildConsentPanel(MenuBuild& b) {
     tween->gdprMenu = panel;
     tween->gdprBackImage = back;
     tween->gdprSecurity = security;
-    for (auto* button : {accept, refuse})
-        button->GetComponent<eng::Button>()->AddCall(tween, "HideGDPRMenu", ui::kButtonDelay);
+    // Accept lets the panel shrink away before the game state switches it off; Refuse hides it at
+    // once by itself, so no tween is left to run on a switched-off panel.
+    accept->GetComponent<eng::Button>()->AddCall(tween, "HideGDPRMenu", ui::kButtonDelay);
     // Opened again from the options: the panel grows back in.
     if (auto* privacyOption = b.overlay->transform().Find("OptionPannel/Privacy"))
         privacyOption->gameObject()->GetComponent<eng::Button>()->AddCall(tween, "ShowGDPRMenu", 0.08f);

@@ -1,22 +1,19 @@
 #include "frontend/menu/menu_scene.h"
 
+#include "frontend/ads/ad_glue.h"
 #include "frontend/menu/menu_manager.h"
 #include "frontend/menu/menu_scene_parts.h"
 #include "frontend/menu/menu_widgets.h"
 #include "frontend/menu/scene_fades.h"
+#include "frontend/rules/rules_panel.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/style.h"
+#include "platform/ui/back_key.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_factory.h"
 #include "state/game_manager.h"
-#if RA_HAS_RULES_PANEL
-#include "frontend/rules/rules_panel.h"
-#endif
-#if RA_HAS_ADS
-#include "frontend/ads/ad_glue.h"
-#endif
 
 namespace game {
 
@@ -59,32 +56,36 @@ eng::GameObject* ModeCard(MenuBuild& b, eng::GameObject* parent, const char* nam
     return card;
 }
 
-// A lock over a card until the player's level reaches the gate; taps still reach the card.
+// A lock on a card until the player's level reaches the gate: a dark band over the card's fighters
+// with a padlock and the level, below the card's title and caption, which stay readable. Taps still
+// reach the card.
 eng::GameObject* Lock(eng::GameObject* card, int level) {
-    auto* lock = ui::Panel(card, "Lock", {300, 170}, Color(0.05f, 0.06f, 0.1f, 0.88f));
-    lock->GetComponent<eng::Image>()->raycastTarget = false;
-    lock->GetComponent<eng::Image>()->border = 0;
+    auto* lock = ui::Group(card, "Lock", {300, 170});
+    auto* band = ui::Panel(lock, "Band", {284, 72}, Color(0.05f, 0.06f, 0.1f, 1));
+    ui::Rect(band)->SetAnchoredPosition({0, -45});
+    auto* bandImage = band->GetComponent<eng::Image>();
+    bandImage->raycastTarget = false;
+    bandImage->border = 0;
+    bandImage->cornerRadius = 10;
     // A padlock: the shackle's two posts and bar, then the body with its keyhole.
     const Color gold = style::kAccent;
-    for (float x : {-13.0f, 13.0f}) {
-        auto* post = ui::Panel(lock, "Post", {7, 26}, gold);
-        ui::Rect(post)->SetAnchoredPosition({x, 40});
-        post->GetComponent<eng::Image>()->cornerRadius = 3;
-        post->GetComponent<eng::Image>()->border = 0;
-        post->GetComponent<eng::Image>()->raycastTarget = false;
-    }
-    auto* bar = ui::Panel(lock, "Bar", {33, 7}, gold);
-    ui::Rect(bar)->SetAnchoredPosition({0, 52});
-    bar->GetComponent<eng::Image>()->cornerRadius = 3;
-    bar->GetComponent<eng::Image>()->border = 0;
-    bar->GetComponent<eng::Image>()->raycastTarget = false;
-    auto* body = ui::Panel(lock, "Body", {46, 36}, gold);
-    ui::Rect(body)->SetAnchoredPosition({0, 18});
-    body->GetComponent<eng::Image>()->cornerRadius = 8;
-    body->GetComponent<eng::Image>()->raycastTarget = false;
-    ui::Circle(body, "Keyhole", 10, {0, 2}, style::kOutline);
-    ui::Label(lock, "Caption", "UNLOCKS AT", style::kSmallSize, {0, -22}, style::kTextDim, true);
-    ui::Label(lock, "Level", "LEVEL " + std::to_string(level), 34, {0, -54}, gold, true);
+    const float x = -92;
+    auto bar = [&](const char* name, Vec2 size, Vec2 at, float radius) {
+        auto* o = ui::Panel(band, name, size, gold);
+        ui::Rect(o)->SetAnchoredPosition(at);
+        auto* img = o->GetComponent<eng::Image>();
+        img->cornerRadius = radius;
+        img->border = 0;
+        img->raycastTarget = false;
+        return o;
+    };
+    for (float dx : {-11.0f, 11.0f}) bar("Post", {6, 20}, {x + dx, 10}, 3);
+    bar("Bar", {28, 6}, {x, 19}, 3);
+    auto* body = bar("Body", {40, 30}, {x, -8}, 7);
+    body->GetComponent<eng::Image>()->border = 2;
+    ui::Circle(body, "Keyhole", 8, {0, 1}, style::kOutline);
+    ui::Label(band, "Caption", "UNLOCKS AT", style::kSmallSize, {34, 15}, style::kTextDim, true);
+    ui::Label(band, "Level", "LEVEL " + std::to_string(level), 30, {34, -14}, gold, true);
     return lock;
 }
 }  // namespace
@@ -233,6 +234,30 @@ void BuildTransitions(MenuBuild& b) {
     m->TransitionScene = cover;
 }
 
+// Escape (or a phone's back key) presses the way back of the screen shown, the topmost first:
+// none on the consent question, STAY on the quit dialog, BACK on a link popup, DONE on the audio
+// panel, CLOSE on the options, BACK on the rules, HOME on the mode screen, and on the main page the
+// options' EXIT, which asks whether to leave the game.
+void BuildBackKey(MenuBuild& b) {
+    MenuManager* m = b.menu;
+    auto* key = m->gameObject()->AddComponent<eng::BackKey>();
+    auto button = [](eng::GameObject* o, const char* path) -> eng::Button* {
+        eng::Transform* t = o ? o->transform().Find(path) : nullptr;
+        return t ? t->gameObject()->GetComponent<eng::Button>() : nullptr;
+    };
+    auto own = [](const MenuManager::ObjectRef& o) { return o ? o->GetComponent<eng::Button>() : nullptr; };
+    key->Add(m->gdprAff.get(), nullptr);
+    key->Add(m->QuitWindow.get(), button(m->QuitWindow.get(), "QuitPanel/No"));
+    for (const MenuManager::ObjectRef* popup : {&m->youtubePopup, &m->instaPopup, &m->tweeterPopup})
+        key->Add(popup->get(), button(popup->get(), "Back"));
+    key->Add(m->ParamMusic.get(), button(m->ParamMusic.get(), "Done"));
+    key->Add(m->OptionPannel.get(), m->optionButton.empty() ? nullptr : own(m->optionButton[0]));
+    key->Add(m->ParamPanel.get(), own(m->ReturnPar));
+    key->Add(m->home.get(), own(m->home));
+    key->Add(m->MainPage.empty() ? nullptr : m->MainPage.front().get(),
+             button(m->OptionPannel.get(), "Exit"));
+}
+
 MenuManager* BuildMenuScene(eng::World& w) {
     // The persistent game state; a later copy destroys itself and the first one stays.
     w.CreateObject("GameManager")->AddComponent<GameManager>();
@@ -263,19 +288,16 @@ MenuManager* BuildMenuScene(eng::World& w) {
     BuildAudioPanel(b);
     BuildLinkPopups(b);
     BuildQuitDialog(b);
-#if RA_HAS_RULES_PANEL
     if (auto* panel = BuildRulesPanel(w, b.overlay)) {
         m->ParamPanel = panel;
         panel->SetActive(false);
         // Its back button leaves through returnParam by itself.
         if (auto* back = panel->transform().Find("Back")) m->ReturnPar = back->gameObject();
     }
-#endif
     BuildConsentPanel(b);
     BuildTransitions(b);
-#if RA_HAS_ADS
+    BuildBackKey(b);
     BuildAdManager(w);
-#endif
     return m;
 }
 

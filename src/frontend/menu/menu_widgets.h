@@ -1,6 +1,7 @@
 // Small builders the home menu's screens share: anchored panels, labels, buttons bound to a
 // method by name, round toggles, simple stick-figure pictures and full-screen covers, all in the
-// game's interface style. Sizes are reference pixels of the 1280x720 canvas (matched by height).
+// game's interface style. Sizes are reference pixels of the 1280x720 canvas (which always fits the
+// screen).
 #pragma once
 
 #include <string>

@@ -104,7 +104,8 @@ std::optional<RunOptions> ParseRunOptions(int argc, const char* const* argv, std
             const char* end = v.data() + v.size();
             if (x == std::string_view::npos ||
                 std::from_chars(v.data(), v.data() + x, w).ptr != v.data() + x ||
-                std::from_chars(v.data() + x + 1, end, h).ptr != end || w < 16 || h < 16 || w > 8192 || h > 8192) {
+                std::from_chars(v.data() + x + 1, end, h).ptr != end || w < 16 || h < 16 || w > 8192 ||
+                h > 8192) {
                 error = "--size needs WIDTHxHEIGHT in pixels (16 to 8192), not '" + std::string(v) + "'";
                 return std::nullopt;
             }

@@ -5,6 +5,8 @@
 // only (the samples are made on the thread that first reads them).
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -54,9 +56,23 @@ class AudioClip {
 
 using ClipPtr = std::shared_ptr<const AudioClip>;
 
-// The game's sounds, synthesised once on first use and kept for the whole run:
-// "hit", "clash", "whoosh", "explosion", "jump", "click", "bip", "coin", "wrong", "success",
-// and the music loops "music_menu", "music_arena", "music_editor", "music_survival".
+// The loudest sample of every synthesised clip: -1 dB of full scale. At volume 1 a clip then plays
+// as loud as it can without clipping, and a source's volume is the loudness the sliders say.
+inline constexpr float kClipPeak = 0.8912509f;
+
+// Scales samples so that the loudest one is kClipPeak (silence stays silent).
+inline void NormalizePeak(std::vector<float>& samples) {
+    float peak = 0;
+    for (float v : samples) peak = std::max(peak, std::fabs(v));
+    if (peak > 0)
+        for (float& v : samples) v *= kClipPeak / peak;
+}
+
+// The game's sounds, synthesised when a mixer first plays them and kept for the whole run:
+// "hit", "clash", "whoosh", "explosion", "jump", "dash", "attack", "click", "bip", "coin", "wrong",
+// "success", the map editor's "button", "button_option", "button_place1", "button_place2",
+// "button_zoom", "button_test1", "button_select", "buttonerror", "button_null", and the music loops
+// "music_menu", "music_arena", "music_editor", "music_survival".
 class SoundBank {
   public:
     // Null (and a log line) for an unknown name.

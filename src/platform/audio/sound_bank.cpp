@@ -31,18 +31,15 @@ float T(std::size_t i) {
     return static_cast<float>(i) / kRate;
 }
 
-// Fades both ends over a few milliseconds and scales the peak to `peak`.
-void Finish(std::vector<float>& s, float peak, float fadeSeconds = 0.004f) {
+// Fades both ends over a few milliseconds and brings the peak to the clips' common level.
+void Finish(std::vector<float>& s, float fadeSeconds = 0.004f) {
     std::size_t fade = std::min(s.size() / 2, static_cast<std::size_t>(fadeSeconds * kRate));
     for (std::size_t i = 0; i < fade; ++i) {
         float g = static_cast<float>(i) / static_cast<float>(fade);
         s[i] *= g;
         s[s.size() - 1 - i] *= g;
     }
-    float m = 0;
-    for (float v : s) m = std::max(m, std::fabs(v));
-    if (m > 0)
-        for (float& v : s) v *= peak / m;
+    NormalizePeak(s);
 }
 
 constexpr float kHitSeconds = 0.22f;
@@ -55,7 +52,7 @@ void Hit(std::vector<float>& s) {
         lp += 0.25f * (n.Next() - lp);
         s[i] = std::sin(phase) * std::exp(-t * 16) + 0.6f * lp * std::exp(-t * 60);
     }
-    Finish(s, 0.9f);
+    Finish(s);
 }
 
 constexpr float kClashSeconds = 0.45f;
@@ -69,21 +66,30 @@ void Clash(std::vector<float>& s) {
                  (1.0f + 0.4f * static_cast<float>(k));
         s[i] = v + 0.5f * n.Next() * std::exp(-t * 90);
     }
-    Finish(s, 0.7f);
+    Finish(s);
+}
+
+// Noise through a band (the difference of two low passes) whose cutoff and level follow curves
+// of the clip's progress t in [0, 1].
+template <class Cutoff, class Level>
+void Swept(std::vector<float>& s, float seconds, std::uint32_t seed, Cutoff cutoff, Level level) {
+    Noise n{seed};
+    float lp = 0, lp2 = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = T(i) / seconds;
+        float c = cutoff(t);
+        lp += c * (n.Next() - lp);
+        lp2 += c * (lp - lp2);
+        s[i] = (lp - lp2) * level(t);
+    }
+    Finish(s);
 }
 
 constexpr float kWhooshSeconds = 0.32f;
 void Whoosh(std::vector<float>& s) {
-    Noise n{19};
-    float lp = 0, lp2 = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        float t = T(i) / 0.32f;
-        float cutoff = 0.02f + 0.25f * std::sin(kPi * t);
-        lp += cutoff * (n.Next() - lp);
-        lp2 += cutoff * (lp - lp2);
-        s[i] = (lp - lp2) * std::sin(kPi * t) * std::sin(kPi * t);
-    }
-    Finish(s, 0.6f);
+    Swept(
+        s, kWhooshSeconds, 19, [](float t) { return 0.02f + 0.25f * std::sin(kPi * t); },
+        [](float t) { return std::sin(kPi * t) * std::sin(kPi * t); });
 }
 
 constexpr float kExplosionSeconds = 1.1f;
@@ -97,7 +103,29 @@ void Explosion(std::vector<float>& s) {
         float body = std::sin(kTau * (48.0f + 30.0f * std::exp(-t * 8)) * t) * std::exp(-t * 4);
         s[i] = (lp * 2.2f + body) * std::exp(-t * 3.2f) * std::min(1.0f, t * 400);
     }
-    Finish(s, 0.95f, 0.01f);
+    Finish(s, 0.01f);
+}
+
+// A short bright swish: the band sweeps upwards as it fades.
+constexpr float kDashSeconds = 0.2f;
+void Dash(std::vector<float>& s) {
+    Swept(
+        s, kDashSeconds, 29, [](float t) { return 0.05f + 0.45f * t; },
+        [](float t) { return std::sin(kPi * std::sqrt(t)) * (1 - t); });
+}
+
+// The rush of a thrust: a falling low tone over noise, cut short.
+constexpr float kAttackSeconds = 0.16f;
+void Attack(std::vector<float>& s) {
+    Noise n{41};
+    float lp = 0, phase = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = T(i);
+        lp += 0.18f * (n.Next() - lp);
+        phase += kTau * (210.0f * std::exp(-t * 14) + 70.0f) / kRate;
+        s[i] = (0.7f * std::sin(phase) + 0.8f * lp) * std::min(1.0f, t * 300) * std::exp(-t * 22);
+    }
+    Finish(s);
 }
 
 constexpr float kJumpSeconds = 0.2f;
@@ -109,7 +137,7 @@ void Jump(std::vector<float>& s) {
         float sq = std::tanh(3.0f * std::sin(phase));
         s[i] = sq * std::exp(-t * 9);
     }
-    Finish(s, 0.45f);
+    Finish(s);
 }
 
 float ToneSeconds(std::size_t notes, float noteSeconds) {
@@ -117,7 +145,7 @@ float ToneSeconds(std::size_t notes, float noteSeconds) {
 }
 
 void Tone(std::vector<float>& s, const std::vector<std::pair<float, float>>& notes, float noteSeconds,
-          float decay, float peak) {
+          float decay) {
     for (std::size_t k = 0; k < notes.size(); ++k) {
         auto start = static_cast<std::size_t>(static_cast<float>(k) * noteSeconds * kRate);
         for (std::size_t i = start; i < s.size(); ++i) {
@@ -127,7 +155,21 @@ void Tone(std::vector<float>& s, const std::vector<std::pair<float, float>>& not
                     std::exp(-t * decay);
         }
     }
-    Finish(s, peak);
+    Finish(s);
+}
+
+// A knock of wood: a falling sine under a short burst of softened noise.
+constexpr float kKnockSeconds = 0.12f;
+void Knock(std::vector<float>& s, float freq) {
+    Noise n{static_cast<std::uint32_t>(freq)};
+    float lp = 0, phase = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = T(i);
+        lp += 0.2f * (n.Next() - lp);
+        phase += kTau * freq * (1 + 0.6f * std::exp(-t * 60)) / kRate;
+        s[i] = std::sin(phase) * std::exp(-t * 35) + 0.5f * lp * std::exp(-t * 120);
+    }
+    Finish(s);
 }
 
 float Midi(int note) {
@@ -182,7 +224,7 @@ void Music(std::vector<float>& s, float bpm, int root, const int (&chords)[4], b
                     Midi(chordRoot + triad[(q * 2 + e) % 4]), 0.16f, 6, false);
         }
     }
-    Finish(s, 0.55f, 0.003f);
+    Finish(s, 0.003f);
 }
 
 // A sound: its length and how to make it.
@@ -197,8 +239,11 @@ Maker Simple(float seconds, void (*make)(std::vector<float>&)) {
 Maker ToneOf(std::vector<std::pair<float, float>> notes, float noteSeconds, float decay) {
     const float seconds = ToneSeconds(notes.size(), noteSeconds);
     return {seconds, [notes = std::move(notes), noteSeconds, decay](std::vector<float>& s) {
-                Tone(s, notes, noteSeconds, decay, 0.5f);
+                Tone(s, notes, noteSeconds, decay);
             }};
+}
+Maker KnockOf(float freq) {
+    return {kKnockSeconds, [freq](std::vector<float>& s) { Knock(s, freq); }};
 }
 Maker MusicOf(float bpm, int root, const int (&chords)[4], bool minor, std::uint32_t seed) {
     const int c[4] = {chords[0], chords[1], chords[2], chords[3]};
@@ -212,11 +257,23 @@ const std::map<std::string, Maker>& Makers() {
         {"whoosh", Simple(kWhooshSeconds, Whoosh)},
         {"explosion", Simple(kExplosionSeconds, Explosion)},
         {"jump", Simple(kJumpSeconds, Jump)},
+        {"dash", Simple(kDashSeconds, Dash)},
+        {"attack", Simple(kAttackSeconds, Attack)},
         {"click", ToneOf({{1800, 1}}, 0.02f, 160)},
         {"bip", ToneOf({{880, 1}}, 0.1f, 25)},
         {"coin", ToneOf({{988, 1}, {1319, 1}}, 0.08f, 14)},
         {"wrong", ToneOf({{220, 1}, {185, 1}}, 0.14f, 9)},
         {"success", ToneOf({{523, 1}, {659, 1}, {784, 1}, {1047, 1}}, 0.09f, 8)},
+        // The map editor's buttons and tools.
+        {"button", ToneOf({{1500, 1}}, 0.02f, 70)},
+        {"button_option", ToneOf({{880, 1}, {1320, 1}}, 0.05f, 30)},
+        {"button_place1", KnockOf(210)},
+        {"button_place2", KnockOf(320)},
+        {"button_zoom", ToneOf({{660, 1}, {990, 0.7f}}, 0.04f, 40)},
+        {"button_test1", ToneOf({{523, 1}, {659, 1}, {784, 1}, {1047, 1}}, 0.07f, 12)},
+        {"button_select", ToneOf({{1760, 1}, {2637, 0.6f}}, 0.03f, 45)},
+        {"buttonerror", ToneOf({{196, 1}, {165, 1}}, 0.12f, 9)},
+        {"button_null", ToneOf({{330, 1}}, 0.1f, 35)},
         {"music_menu", MusicOf(104, 60, {0, 9, 5, 7}, false, 31)},
         {"music_arena", MusicOf(138, 57, {0, 8, 3, 10}, true, 37)},
         {"music_editor", MusicOf(92, 62, {0, 5, 9, 7}, false, 41)},

@@ -1,8 +1,11 @@
 // Scene objects, their transforms and their components.
 //
-// Ownership: the World owns every GameObject; a GameObject owns its components. Code keeps
-// Ref<T> handles, never raw pointers that outlive a call: a Ref knows when its target died.
-// Destruction is deferred to the end of the frame (World::Destroy).
+// Ownership: the World owns every GameObject; a GameObject owns its components. A component
+// keeps raw pointers only to parts of the same object template or the same fighter, which are
+// made and destroyed together with it (a clone's are pointed at the clone's own parts, see
+// CloneMap); anything else that may be destroyed first (the owner of a weapon, the shared sound
+// objects, the game state, a fighter that was hit) is held by a Ref<T> handle, which knows when
+// its target died. Destruction is deferred to the end of the frame (World::Destroy).
 #pragma once
 
 #include <functional>
@@ -23,6 +26,7 @@ class GameObject;
 class Component;
 class Transform;
 class Routine;
+class CloneMap;
 // Physics types, defined by the physics layer; components receive them in contact callbacks.
 class Collider2D;
 struct Collision2D;
@@ -220,6 +224,11 @@ class Component : public Object {
 
     // A copy for cloning a live object; components written with Behaviour<T> have one.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    // After a clone: points the copy's references into the cloned tree at their copies. A
+    // component that refers to other parts of its own tree lists those fields here.
+    virtual void RemapReferences(const CloneMap& /*map*/) {}
+    // The size of the whole component, for the clone checks of the tests.
+    virtual std::size_t ObjectSize() const { return sizeof(Component); }
 
   protected:
     void AddRole(Role r) { roles_ = static_cast<unsigned char>(roles_ | r); }
@@ -301,6 +310,7 @@ class Behaviour : public Base {
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
     }
+    std::size_t ObjectSize() const override { return sizeof(T); }
 };
 
 class GameObject : public Object {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/core/clone_map.h"
 #include "platform/core/log.h"
 
 namespace eng {
@@ -368,6 +369,14 @@ void World::RegisterTemplate(std::string name, TemplateBuilder builder) {
     templates_[std::move(name)] = std::move(builder);
 }
 
+std::vector<std::string> World::TemplateNames() const {
+    std::vector<std::string> names;
+    names.reserve(templates_.size());
+    for (const auto& [name, builder] : templates_) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 bool World::HasTemplate(std::string_view name) const {
     return templates_.count(std::string(name)) > 0;
 }
@@ -437,6 +446,8 @@ GameObject* World::Instantiate(GameObject* original, GameObject* parent) {
     if (!original || tearingDown_) return nullptr;
     BeginBuild();
     GameObject* copy = CloneTree(original, nullptr);
+    // Before anything of the copy wakes: its references into the tree lead to the copy.
+    CloneMap(*original, *copy).RemapAll();
     if (parent) copy->transform_.SetParent(&parent->transform_, false);
     EndBuild();
     return copy;
@@ -464,6 +475,12 @@ std::string World::SceneName(int buildIndex) const {
     return {};
 }
 
+int World::SceneIndex(std::string_view name) const {
+    for (auto& s : scenes_)
+        if (s.name == name) return s.index;
+    return -1;
+}
+
 bool World::LoadScene(int buildIndex) {
     for (auto& s : scenes_)
         if (s.index == buildIndex) {
@@ -475,13 +492,13 @@ bool World::LoadScene(int buildIndex) {
 }
 
 bool World::LoadScene(std::string_view name) {
-    for (auto& s : scenes_)
-        if (s.name == name) {
-            pendingScene_ = s.index;
-            return true;
-        }
-    Log::Error("Scene '" + std::string(name) + "' couldn't be loaded");
-    return false;
+    const int index = SceneIndex(name);
+    if (index < 0) {
+        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded");
+        return false;
+    }
+    pendingScene_ = index;
+    return true;
 }
 
 bool World::LoadSceneImmediate(int buildIndex) {

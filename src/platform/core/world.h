@@ -137,11 +137,14 @@ class World {
     // --- Templates ---
     void RegisterTemplate(std::string name, TemplateBuilder builder);
     bool HasTemplate(std::string_view name) const;
+    // The names of every registered template, sorted.
+    std::vector<std::string> TemplateNames() const;
     // Builds a template; null (and a log line) when there is none by that name.
     GameObject* Instantiate(std::string_view templateName, GameObject* parent = nullptr);
     GameObject* Instantiate(std::string_view templateName, Vec3 position, float rotation,
                             GameObject* parent = nullptr);
-    // Clones a live object with its children and components (components made with Behaviour<T>).
+    // Clones a live object with its children and components (components made with Behaviour<T>);
+    // references that point inside the cloned tree are pointed at the copy (CloneMap).
     GameObject* Instantiate(GameObject* original, GameObject* parent = nullptr);
 
     // --- Scenes ---
@@ -155,6 +158,8 @@ class World {
     const std::string& activeSceneName() const { return sceneName_; }
     int SceneCount() const;
     std::string SceneName(int buildIndex) const;
+    // The build index of the scene with that name, or -1.
+    int SceneIndex(std::string_view name) const;
     std::uint64_t sceneLoadCount() const { return sceneLoads_; }
 
     // --- Frame ---

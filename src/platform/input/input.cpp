@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cmath>
 
 namespace eng {
 
@@ -13,6 +14,11 @@ constexpr std::int64_t kMouseFinger = -0x7fffffffffffffffll;
 struct Slot {
     std::int64_t source;
     Touch touch;
+    // A finger that went down and came up (or was cancelled) within one frame stays Began for
+    // that frame and leaves in the next one, so that both phases are seen.
+    bool leavePending = false;
+    TouchPhase leavePhase = TouchPhase::Ended;
+    Vec2 leavePosition;
 };
 
 struct Pad {
@@ -27,6 +33,7 @@ struct InputState {
     bool dirty = true;
     Vec2 mouse;
     std::bitset<3> mouseHeld, mouseDown, mouseUp;
+    Vec2 wheel;  // this frame's turn
     std::bitset<kKeyCount> keys, keysDown, keysUp;
     std::array<Pad, kMaxGamepads> pads;
     bool mouseAsTouch = true;
@@ -39,7 +46,8 @@ InputState& S() {
 
 Slot* Find(std::int64_t source) {
     for (auto& s : S().slots)
-        if (s.source == source && s.touch.phase != TouchPhase::Ended && s.touch.phase != TouchPhase::Canceled)
+        if (s.source == source && !s.leavePending && s.touch.phase != TouchPhase::Ended &&
+            s.touch.phase != TouchPhase::Canceled)
             return &s;
     return nullptr;
 }
@@ -91,6 +99,9 @@ bool Input::GetMouseButtonDown(int b) {
 bool Input::GetMouseButtonUp(int b) {
     return b >= 0 && b < 3 && S().mouseUp[static_cast<std::size_t>(b)];
 }
+Vec2 Input::mouseScrollDelta() {
+    return S().wheel;
+}
 
 bool Input::GetKey(KeyCode k) {
     return ValidKey(k) && S().keys[static_cast<std::size_t>(k)];
@@ -134,14 +145,22 @@ void Input::BeginFrame() {
         return sl.touch.phase == TouchPhase::Ended || sl.touch.phase == TouchPhase::Canceled;
     });
     for (auto& sl : s.slots) {
-        sl.touch.phase = TouchPhase::Stationary;
         sl.touch.deltaPosition = {};
+        if (sl.leavePending) {
+            sl.leavePending = false;
+            sl.touch.phase = sl.leavePhase;
+            sl.touch.deltaPosition = sl.leavePosition - sl.touch.position;
+            sl.touch.position = sl.leavePosition;
+        } else {
+            sl.touch.phase = TouchPhase::Stationary;
+        }
     }
     s.dirty = true;
     s.mouseDown.reset();
     s.mouseUp.reset();
     s.keysDown.reset();
     s.keysUp.reset();
+    s.wheel = {};
 }
 
 void Input::Reset() {
@@ -157,7 +176,10 @@ void Input::FingerDown(std::int64_t finger, Vec2 position) {
     t.position = position;
     t.phase = TouchPhase::Began;
     t.fromMouse = finger == kMouseFinger;
-    S().slots.push_back({finger, t});
+    Slot slot;
+    slot.source = finger;
+    slot.touch = t;
+    S().slots.push_back(slot);
     S().dirty = true;
 }
 
@@ -172,9 +194,20 @@ void Input::FingerMove(std::int64_t finger, Vec2 position) {
     S().dirty = true;
 }
 
+namespace {
+// The touch leaves in the next frame when it began in this one.
+bool DeferLeave(Slot& s, TouchPhase phase, Vec2 position) {
+    if (s.touch.phase != TouchPhase::Began) return false;
+    s.leavePending = true;
+    s.leavePhase = phase;
+    s.leavePosition = position;
+    return true;
+}
+}  // namespace
+
 void Input::FingerUp(std::int64_t finger, Vec2 position) {
     Slot* s = Find(finger);
-    if (!s) return;
+    if (!s || DeferLeave(*s, TouchPhase::Ended, position)) return;
     s->touch.deltaPosition += position - s->touch.position;
     s->touch.position = position;
     s->touch.phase = TouchPhase::Ended;
@@ -183,7 +216,7 @@ void Input::FingerUp(std::int64_t finger, Vec2 position) {
 
 void Input::FingerCancel(std::int64_t finger) {
     Slot* s = Find(finger);
-    if (!s) return;
+    if (!s || DeferLeave(*s, TouchPhase::Canceled, s->touch.position)) return;
     s->touch.phase = TouchPhase::Canceled;
     S().dirty = true;
 }
@@ -207,6 +240,10 @@ void Input::MouseButton(int button, bool down, Vec2 position) {
         else
             FingerUp(kMouseFinger, position);
     }
+}
+
+void Input::MouseWheel(Vec2 notches) {
+    if (std::isfinite(notches.x) && std::isfinite(notches.y)) S().wheel += notches;
 }
 
 void Input::Key(KeyCode key, bool down) {

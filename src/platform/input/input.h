@@ -8,7 +8,8 @@
 //
 // Phases: a touch is Began in the frame its finger went down, Moved in a frame in which it
 // moved, Stationary in a frame in which it stayed, Ended or Canceled in the frame it left;
-// it is gone the frame after.
+// it is gone the frame after. A finger that goes down and comes up between two frames (a quick
+// click or a touchpad tap) is Began in one frame and Ended in the next, never lost.
 #pragma once
 
 #include <cstdint>
@@ -72,6 +73,18 @@ enum class KeyCode : int {
     Backspace,
     Tab,
     Space,
+    Minus,
+    Equals,
+    LeftBracket,
+    RightBracket,
+    Backslash,
+    Semicolon = 51,
+    Quote,
+    BackQuote,
+    Comma,
+    Period,
+    Slash,
+    CapsLock,
     F1 = 58,
     F2,
     F3,
@@ -84,11 +97,21 @@ enum class KeyCode : int {
     F10,
     F11,
     F12,
+    Insert = 73,
+    Home,
+    PageUp,
+    Delete,
+    End,
+    PageDown,
     RightArrow = 79,
     LeftArrow,
     DownArrow,
     UpArrow,
-    KeypadEnter = 88,
+    KeypadDivide = 84,
+    KeypadMultiply,
+    KeypadMinus,
+    KeypadPlus,
+    KeypadEnter,
     Keypad1,
     Keypad2,
     Keypad3,
@@ -99,6 +122,7 @@ enum class KeyCode : int {
     Keypad8,
     Keypad9,
     Keypad0,
+    KeypadPeriod,
     LeftControl = 224,
     LeftShift,
     LeftAlt,
@@ -143,6 +167,9 @@ class Input {
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
+    // How far the mouse wheel turned this frame, in notches: y positive away from the user (up),
+    // x positive to the right (a tilting wheel or a touchpad).
+    static Vec2 mouseScrollDelta();
 
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
@@ -169,6 +196,8 @@ class Input {
     static void FingerCancel(std::int64_t finger);
     static void MouseMove(Vec2 position);
     static void MouseButton(int button, bool down, Vec2 position);
+    // Adds a turn of the wheel to this frame's (several events in one frame add up).
+    static void MouseWheel(Vec2 notches);
     static void Key(KeyCode key, bool down);
     static void GamepadConnection(int pad, bool connected);
     static void SetGamepadAxis(int pad, GamepadAxis axis, float value);

@@ -90,10 +90,20 @@ bool SdlInput::Feed(const SDL_Event& e) {
             Input::MouseButton(b, e.type == SDL_MOUSEBUTTONDOWN, FromPoints(e.button.x, e.button.y));
             return true;
         }
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) return true;
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Input::MouseWheel(Vec2{e.wheel.preciseX, e.wheel.preciseY} * flip);
+            return true;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.repeat) return true;
-            Input::Key(static_cast<KeyCode>(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
+            // A phone's back key is the game's Escape.
+            Input::Key(e.key.keysym.scancode == SDL_SCANCODE_AC_BACK
+                           ? KeyCode::Escape
+                           : static_cast<KeyCode>(e.key.keysym.scancode),
+                       e.type == SDL_KEYDOWN);
             return true;
         case SDL_CONTROLLERDEVICEADDED: {
             for (int i = 0; i < kMaxGamepads; ++i) {

@@ -1,6 +1,7 @@
 // Joints: building hinge, fixed and distance joints from their components, run-time changes.
 #include <algorithm>
 
+#include "platform/core/clone_map.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics_internal.h"
 
@@ -131,6 +132,10 @@ Joint2D::Joint2D(const Joint2D& o)
       s_(std::make_unique<State>()) {
     s_->connected = o.s_->connected;
     s_->hasConnected = o.s_->hasConnected;
+}
+
+void Joint2D::RemapReferences(const CloneMap& map) {
+    map(s_->connected);
 }
 
 Joint2D::~Joint2D() {

@@ -273,6 +273,8 @@ class Joint2D : public Component {
     Vec2 reactionForce() const;
     // Rebuilds the Box2D joint from the fields (before the next step).
     void Rebuild() { Recreate(); }
+    // A joint cloned with the body it connects to connects to that body's copy.
+    void RemapReferences(const CloneMap& map) override;
 
   protected:
     void OnEnable() override;

@@ -1,13 +1,14 @@
 // Interface layout: canvases and rectangles anchored to their parent.
 //
 // A Canvas on a root object is a screen-space layer of the interface, drawn over the world in
-// sortingOrder. Its units are reference pixels: the canvas is scaled so that its height (or
-// width, by matchHeight) matches the 1280x720 reference, so a layout reads the same on a phone
-// and on a desktop. Every interface object carries a RectTransform: anchors (0..1 of the
-// parent's rectangle; min and max apart stretch it), a pivot, and sizeDelta; the object's
-// Transform gives the anchored position (local x, y), rotation and scale, so the usual move
-// and scale tweens work on interface objects too. The UiSystem computes the rectangles once
-// per frame before drawing and handling pointers; read them after that.
+// sortingOrder. Its units are reference pixels: the canvas is scaled so that the whole 1280x720
+// reference fits the screen, and the screen's extra room goes to its longer side (a 20:9 phone
+// is wider, a 4:3 or 800x600 window taller), so a layout made for the reference keeps its
+// places and never overlaps or leaves the screen, on a phone and on a desktop. Every interface object carries
+// a RectTransform: anchors (0..1 of the parent's rectangle; min and max apart stretch it), a pivot, and
+// sizeDelta; the object's Transform gives the anchored position (local x, y), rotation and scale, so the
+// usual move and scale tweens work on interface objects too. The UiSystem computes the rectangles once per
+// frame before drawing and handling pointers; read them after that.
 #pragma once
 
 #include <vector>
@@ -57,10 +58,7 @@ class Canvas : public Behaviour<Canvas> {
   public:
     Canvas() { Live().push_back(this); }
     Canvas(const Canvas& o)
-        : Behaviour<Canvas>(o),
-          sortingOrder(o.sortingOrder),
-          referenceResolution(o.referenceResolution),
-          matchHeight(o.matchHeight) {
+        : Behaviour<Canvas>(o), sortingOrder(o.sortingOrder), referenceResolution(o.referenceResolution) {
         Live().push_back(this);
     }
     ~Canvas() override;
@@ -70,8 +68,6 @@ class Canvas : public Behaviour<Canvas> {
 
     int sortingOrder = 0;
     Vec2 referenceResolution{1280, 720};
-    // 1: match the reference height (the default), 0: the width, between: a blend.
-    float matchHeight = 1;
 
     // Device pixels per canvas unit at the last layout.
     float scaleFactor() const { return scale_; }

@@ -94,8 +94,8 @@ void UiSystem::Layout(World& world) {
     for (auto* c : canvases) {
         float sw = w / std::max(c->referenceResolution.x, 1.0f),
               sh = h / std::max(c->referenceResolution.y, 1.0f);
-        float m = math::Clamp01(c->matchHeight);
-        c->scale_ = std::exp(std::log(sw) * (1 - m) + std::log(sh) * m);
+        // The whole reference fits: the tighter of the two ratios.
+        c->scale_ = std::min(sw, sh);
         Affine2 canvasToDevice{c->scale_, 0, 0, -c->scale_, 0, h};
         Rect2 rect{{0, 0}, {w / c->scale_, h / c->scale_}};
         GameObject& root = *c->gameObject();
@@ -117,7 +117,8 @@ void UiSystem::Layout(World& world) {
 void UiSystem::LayoutNode(GameObject& obj, const Affine2& parentToDevice, Rect2 parentRect, float scale,
                           bool clipped, Rect2 clip) {
     if (!obj.activeSelf()) return;
-    if (auto* g = WithRole<GridLayoutGroup>(obj, Component::kRoleLayoutGroup); g && g->enabled()) g->Arrange();
+    if (auto* g = WithRole<GridLayoutGroup>(obj, Component::kRoleLayoutGroup); g && g->enabled())
+        g->Arrange();
     Transform& t = obj.transform();
     Vec3 ls = t.localScale();
     Affine2 local;
@@ -191,16 +192,24 @@ void UiSystem::HandlePointers() {
         return std::none_of(touches.begin(), touches.end(),
                             [&](const Touch& t) { return t.fingerId == kv.first; });
     });
+    if (Dropdown* d = openDropdown_.get()) d->ListScroll(Input::mouseScrollDelta().y);
     for (const Touch& t : touches) {
         PointerEventData e;
         e.pointerId = t.fingerId;
         e.position = t.position;
         e.delta = t.deltaPosition;
-        if (t.phase == TouchPhase::Began) {
-            if (Dropdown* d = openDropdown_.get()) {
-                d->ListPress(t.position);
+        // The open list takes the pointers that go down while it is open, up to their release.
+        if (Dropdown* d = openDropdown_.get()) {
+            if (t.phase == TouchPhase::Began) {
+                d->ListPointerDown(t.fingerId, t.position);
                 continue;
             }
+            const bool up = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+            if (up ? d->ListPointerUp(t.fingerId, t.position, t.phase == TouchPhase::Canceled)
+                   : d->ListPointerMove(t.fingerId, t.position))
+                continue;
+        }
+        if (t.phase == TouchPhase::Began) {
             GameObject* hit = Raycast(t.position);
             Press p;
             p.pressObject = Ref<GameObject>(HandlerOf(hit, false));

@@ -1,5 +1,6 @@
 #include "platform/ui/widgets.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/world.h"
@@ -123,10 +124,16 @@ void Dropdown::SetValue(int v) {
 void Dropdown::Show() {
     if (!interactable || !gameObject()->activeInHierarchy()) return;
     UiSystem::Of(world()).SetOpenDropdown(this);
+    pointer_ = -1;
+    const int shown = visibleItemCount();
+    if (value_ < first_) ScrollTo(value_);
+    if (value_ >= first_ + shown) ScrollTo(value_ - shown + 1);
+    ScrollTo(first_);
 }
 
 void Dropdown::Hide() {
     if (!gameObject()) return;
+    pointer_ = -1;
     auto& ui = UiSystem::Of(world());
     if (ui.openDropdown() == this) ui.SetOpenDropdown(nullptr);
 }
@@ -142,29 +149,98 @@ void Dropdown::OnPointerClick(const PointerEventData&) {
         Show();
 }
 
-Rect2 Dropdown::ItemRect(int i) const {
+Dropdown::ListPlace Dropdown::Place() const {
+    ListPlace p{};
     auto* rt = GetComponent<RectTransform>();
-    if (!rt) return {};
-    Rect2 box = Rect2::Around(rt->localToDevice(), rt->rect().min, rt->rect().max);
-    float h = box.size().y;
-    float total = h * static_cast<float>(options.size());
-    // Opens downwards, or upwards when the screen ends first.
-    bool up = box.max.y + total > static_cast<float>(Screen::height()) && box.min.y - total >= 0;
-    float y = up ? box.min.y - total + h * static_cast<float>(i) : box.max.y + h * static_cast<float>(i);
-    return {{box.min.x, y}, {box.max.x, y + h}};
+    if (!rt) return p;
+    p.box = Rect2::Around(rt->localToDevice(), rt->rect().min, rt->rect().max);
+    const float h = std::max(p.box.size().y, 1.0f);
+    const int n = static_cast<int>(options.size());
+    const int wanted = maxVisibleItems > 0 ? std::min(n, maxVisibleItems) : n;
+    const int below = static_cast<int>((static_cast<float>(Screen::height()) - p.box.max.y) / h);
+    const int above = static_cast<int>(p.box.min.y / h);
+    // Opens downwards, or upwards when the screen ends first; a list longer than either side
+    // takes the roomier one and scrolls.
+    if (wanted <= below) {
+        p.visible = wanted;
+    } else if (wanted <= above) {
+        p.up = true;
+        p.visible = wanted;
+    } else {
+        p.up = above > below;
+        p.visible = std::max(1, std::min(wanted, std::max(above, below)));
+    }
+    p.visible = std::min(p.visible, n);
+    return p;
+}
+
+int Dropdown::visibleItemCount() const {
+    return Place().visible;
+}
+
+void Dropdown::ScrollTo(int first) {
+    const int n = static_cast<int>(options.size());
+    first_ = std::clamp(first, 0, std::max(0, n - visibleItemCount()));
+}
+
+Rect2 Dropdown::ItemRect(int i) const {
+    const ListPlace p = Place();
+    const int slot = i - first_;
+    if (slot < 0 || slot >= p.visible) return {};
+    const float h = p.box.size().y;
+    const float total = h * static_cast<float>(p.visible);
+    const float y = p.up ? p.box.min.y - total + h * static_cast<float>(slot)
+                         : p.box.max.y + h * static_cast<float>(slot);
+    return {{p.box.min.x, y}, {p.box.max.x, y + h}};
 }
 
 int Dropdown::ItemAt(Vec2 screen) const {
     Vec2 d{screen.x, static_cast<float>(Screen::height()) - screen.y};
-    for (int i = 0; i < static_cast<int>(options.size()); ++i)
+    const int shown = visibleItemCount();
+    for (int i = first_; i < first_ + shown && i < static_cast<int>(options.size()); ++i)
         if (ItemRect(i).Contains(d)) return i;
     return -1;
 }
 
-void Dropdown::ListPress(Vec2 screen) {
-    int i = ItemAt(screen);
+void Dropdown::ListPointerDown(int pointer, Vec2 screen) {
+    if (ItemAt(screen) < 0) {
+        Hide();
+        return;
+    }
+    pointer_ = pointer;
+    pressAt_ = screen;
+    firstAtPress_ = first_;
+    dragged_ = false;
+}
+
+bool Dropdown::ListPointerMove(int pointer, Vec2 screen) {
+    if (pointer != pointer_) return false;
+    const float h = std::max(Place().box.size().y, 1.0f);
+    // Screen y grows upwards and the items downwards: pushing the list up brings later items.
+    const float dy = screen.y - pressAt_.y;
+    if (std::fabs(dy) > 0.25f * h) dragged_ = true;
+    if (dragged_) ScrollTo(firstAtPress_ + static_cast<int>(std::lround(dy / h)));
+    return true;
+}
+
+bool Dropdown::ListPointerUp(int pointer, Vec2 screen, bool canceled) {
+    if (pointer != pointer_) return false;
+    pointer_ = -1;
+    if (canceled || dragged_) return true;
+    const int i = ItemAt(screen);
     Hide();
-    if (i >= 0) SetValue(i);
+    if (i < 0) return true;
+    const int old = value_;
+    SetValue(i);
+    if (notifyUnchangedPick && value_ == old) {
+        auto fns = onValueChanged;
+        for (auto& f : fns) f(value_);
+    }
+    return true;
+}
+
+void Dropdown::ListScroll(float notches) {
+    if (notches != 0) ScrollTo(first_ - static_cast<int>(std::lround(notches)));
 }
 
 void Dropdown::DrawGraphic(UiDrawContext& ctx) {
@@ -187,19 +263,31 @@ void Dropdown::DrawList(RenderDevice& device, MeshBuilder& mesh) {
     auto* rt = GetComponent<RectTransform>();
     if (!rt || options.empty()) return;
     float ppu = rt->localToDevice().UniformScale();
-    Rect2 first = ItemRect(0), last = ItemRect(static_cast<int>(options.size()) - 1);
+    const int shown = visibleItemCount();
+    const int last = std::min(first_ + shown, static_cast<int>(options.size())) - 1;
+    Rect2 a = ItemRect(first_), b = ItemRect(last);
     Affine2 id;
-    Rect2 all{{first.min.x, std::min(first.min.y, last.min.y)},
-              {first.max.x, std::max(first.max.y, last.max.y)}};
+    Rect2 all{{a.min.x, std::min(a.min.y, b.min.y)}, {a.max.x, std::max(a.max.y, b.max.y)}};
     mesh.CachedRoundedRect(id, all.min - Vec2{3, 3}, all.max + Vec2{3, 3}, 10, style::kOutline);
     mesh.CachedRoundedRect(id, all.min, all.max, 8, style::kPanel.WithAlpha(1));
-    for (int i = 0; i < static_cast<int>(options.size()); ++i) {
+    for (int i = first_; i <= last; ++i) {
         Rect2 r = ItemRect(i);
         if (i == value_)
             mesh.CachedRoundedRect(id, r.min + Vec2{4, 3}, r.max - Vec2{4, 3}, 8, style::kButton);
     }
+    // A list longer than its window shows where it is on a thin bar along its right edge.
+    const int n = static_cast<int>(options.size());
+    if (n > shown) {
+        const float w = std::max(4.0f, 0.08f * all.size().y / static_cast<float>(shown));
+        Vec2 t0{all.max.x - w - 4, all.min.y + 6}, t1{all.max.x - 4, all.max.y - 6};
+        const float span = t1.y - t0.y;
+        const float from = t0.y + span * static_cast<float>(first_) / static_cast<float>(n);
+        const float to = t0.y + span * static_cast<float>(first_ + shown) / static_cast<float>(n);
+        mesh.CachedRoundedRect(id, t0, t1, 0.5f * w, style::kTrack);
+        mesh.CachedRoundedRect(id, {t0.x, from}, {t1.x, to}, 0.5f * w, style::kTextDim);
+    }
     mesh.Flush(device);
-    for (int i = 0; i < static_cast<int>(options.size()); ++i) {
+    for (int i = first_; i <= last; ++i) {
         Rect2 r = ItemRect(i);
         device.DrawText(options[static_cast<std::size_t>(i)], Style(fontSize * ppu, i == value_),
                         {r.min.x + 0.3f * r.size().y, r.center().y}, {0, 0.5f}, 0, style::kText);

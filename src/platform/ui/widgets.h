@@ -78,6 +78,12 @@ class Dropdown : public Behaviour<Dropdown, Graphic>, public PointerHandler {
     std::vector<std::string> options;
     float fontSize = 26;
     bool interactable = true;
+    // The most items the open list shows at once (0: as many as the screen has room for); a
+    // longer list scrolls, by a drag along it or by the mouse wheel.
+    int maxVisibleItems = 0;
+    // A pick from the list tells the listeners even when it leaves the value as it was, for a
+    // list whose items are actions ("load this map") rather than a setting.
+    bool notifyUnchangedPick = false;
     std::vector<std::function<void(int)>> onValueChanged;
 
     int value() const { return value_; }
@@ -89,6 +95,7 @@ class Dropdown : public Behaviour<Dropdown, Graphic>, public PointerHandler {
     }
     const std::string& captionText() const;
 
+    // Opens the list scrolled so that the chosen item shows.
     void Show();
     void Hide();
     bool isExpanded() const;
@@ -96,19 +103,40 @@ class Dropdown : public Behaviour<Dropdown, Graphic>, public PointerHandler {
     void DrawGraphic(UiDrawContext& ctx) override;
     void OnPointerClick(const PointerEventData&) override;
 
-    // For the UiSystem: the open list, below the box in screen space.
+    // For the UiSystem, while the list is open. A pointer going down outside the list closes it;
+    // one going down on an item picks that item when it comes up without having dragged, or
+    // scrolls the list as it drags.
     void DrawList(RenderDevice& device, MeshBuilder& mesh);
-    // A pointer going down while the list is open: picks the item under it, if any, and closes.
-    void ListPress(Vec2 screen);
-    // The item under a screen point, -1 when none.
+    void ListPointerDown(int pointer, Vec2 screen);
+    // True when the pointer is the one pressing the list (its moves and release are the list's).
+    bool ListPointerMove(int pointer, Vec2 screen);
+    bool ListPointerUp(int pointer, Vec2 screen, bool canceled);
+    // Scrolls by wheel notches (positive: towards the first item).
+    void ListScroll(float notches);
+    // The item under a screen point among those shown, -1 when none.
     int ItemAt(Vec2 screen) const;
+    // The first item shown and how many are shown.
+    int firstVisibleItem() const { return first_; }
+    int visibleItemCount() const;
 
   protected:
     void OnDisable() override { Hide(); }
 
   private:
-    Rect2 ItemRect(int i) const;  // device pixels
+    struct ListPlace {
+        Rect2 box;    // the drop-down's own box, device pixels
+        bool up;      // the list opens above the box
+        int visible;  // items shown
+    };
+    ListPlace Place() const;
+    Rect2 ItemRect(int i) const;  // device pixels; empty for an item scrolled out of view
+    void ScrollTo(int first);
     int value_ = 0;
+    int first_ = 0;
+    int pointer_ = -1;  // the pointer pressing the list, -1 when none
+    Vec2 pressAt_;
+    int firstAtPress_ = 0;
+    bool dragged_ = false;
 };
 
 class Scrollbar;

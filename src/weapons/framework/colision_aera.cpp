@@ -1,6 +1,7 @@
 #include "weapons/framework/colision_aera.h"
 
 #include "platform/audio/audio_source.h"
+#include "platform/core/clone_map.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
@@ -77,17 +78,20 @@ void ColisionAera::PlayHitSound() {
     if (source && clip) source->PlayOneShot(clip, kHitVolume);
 }
 
-void ColisionAera::Strike(eng::GameObject& part, bool needsParent) {
+bool ColisionAera::Strike(eng::GameObject& part, bool needsParent) {
     PlayHitSound();
     if (!getData) {
         if (auto* obj = world().Find("GameManager")) GameManag = obj->GetComponent<GameManager>();
         getData = true;
     }
     CharHP* hp = needsParent ? ParentCharHP(part) : FindCharHP(part);
+    // A trigger brushing something that is no fighter's part (a wall, a tile) stays ready.
+    if (needsParent && !hp) return false;
     const float factor = TagDamageFactor(part.tag());
-    if (hp && factor > 0) Hurt(*hp, DAMAGE * factor * DamageMultiplier(GameManag));
+    if (hp && factor > 0) Hurt(*hp, DAMAGE * factor * DamageMultiplier(GameManag.get()));
     time = DefaultTime;
     SetEnabled(true);
+    return true;
 }
 
 void ColisionAera::OnTriggerEnter2D(eng::Collider2D& c) {
@@ -95,9 +99,8 @@ void ColisionAera::OnTriggerEnter2D(eng::Collider2D& c) {
     eng::GameObject& part = *c.gameObject();
     if (AnyFlag() && !FlaggedBody(part.layer()) && !(part.layer() == layers::kIntangible && perceInvicible))
         return;
-    // Only a part whose parent is a fighter can be hurt; the sound plays either way.
-    Strike(part, true);
-    if (!RemoveCollider && collidObj) collidObj->SetEnabled(false);
+    // Only a part whose parent is a fighter is struck; the sound plays either way.
+    if (Strike(part, true) && !RemoveCollider && collidObj) collidObj->SetEnabled(false);
 }
 
 void ColisionAera::OnCollisionEnter2D(const eng::Collision2D& coll) {
@@ -106,6 +109,10 @@ void ColisionAera::OnCollisionEnter2D(const eng::Collision2D& coll) {
     const int layer = part.layer();
     if (AnyFlag() ? !FlaggedBody(layer) : !layers::IsBodyLayer(layer)) return;
     Strike(part, false);
+}
+
+void ColisionAera::RemapReferences(const eng::CloneMap& m) {
+    m.All(collidObj);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "platform/core/object.h"
 
 namespace eng {
+class CloneMap;
 class Collider2D;
 class AudioSource;
 }  // namespace eng
@@ -22,7 +23,7 @@ class ColisionAera : public eng::Behaviour<ColisionAera> {
     float DAMAGE = 0;
     // Ticks left before the area can hit again.
     int time = 0;
-    GameManager* GameManag = nullptr;
+    eng::Ref<GameManager> GameManag;
     // Which teams' bodies the area may hit; none set means any.
     bool ContactBlue = false, ContactRed = false, ContactGreen = false, ContactPurple = false;
     // Keep the collider on while waiting after a trigger hit.
@@ -31,7 +32,7 @@ class ColisionAera : public eng::Behaviour<ColisionAera> {
     bool Sound = false;
     // A trigger area also hits intangible body parts.
     bool perceInvicible = false;
-    eng::AudioSource* source = nullptr;
+    eng::Ref<eng::AudioSource> source;
     eng::ClipPtr ColSound1, ColSound2, ColSound3;
     bool getData = false;
     eng::Collider2D* collidObj = nullptr;
@@ -42,6 +43,7 @@ class ColisionAera : public eng::Behaviour<ColisionAera> {
     void OnTriggerEnter2D(eng::Collider2D& c) override;
     void OnCollisionEnter2D(const eng::Collision2D& coll) override;
     bool CallMethod(std::string_view method) override;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     void Awake() override;
@@ -55,7 +57,8 @@ class ColisionAera : public eng::Behaviour<ColisionAera> {
     void SurvivalSwap();
     void FindSource();
     void PlayHitSound();
-    void Strike(eng::GameObject& part, bool needsParent);
+    // Sound, damage and the wait; false (sound only) for a trigger touching no fighter's part.
+    bool Strike(eng::GameObject& part, bool needsParent);
 };
 
 }  // namespace game

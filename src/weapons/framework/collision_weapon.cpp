@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "fighter/char_hp.h"
 #include "fighter/player_direction.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/clone_map.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
@@ -144,7 +146,7 @@ void CollisionWeapon::OnCollisionEnter2D(const eng::Collision2D& coll) {
     if (TimeCollision < 0 && IsBodyTag(tag)) {
         if (CharHP* hp = FindCharHP(*other)) {
             AuJoueurHp = hp;
-            Hurt(*hp, DAMAGE * TagDamageFactor(tag) * DamageMultiplier(gManag));
+            Hurt(*hp, DAMAGE * TagDamageFactor(tag) * DamageMultiplier(gManag.get()));
         }
     }
     if (TimeReCollision >= 0) return;
@@ -177,6 +179,10 @@ void CollisionWeapon::OnCollisionEnter2D(const eng::Collision2D& coll) {
     }
     TimeReCollision = kKnockGate;
     TimeCollision = kDamageGate;
+}
+
+void CollisionWeapon::RemapReferences(const eng::CloneMap& m) {
+    m.All(collision, impact, rbAutreCollider, Membre, ls);
 }
 
 }  // namespace game

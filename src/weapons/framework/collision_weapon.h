@@ -13,6 +13,7 @@
 #include "platform/core/object.h"
 
 namespace eng {
+class CloneMap;
 class Rigidbody2D;
 class PointEffector2D;
 class ParticleSystem;
@@ -45,14 +46,14 @@ class CollisionWeapon : public eng::Behaviour<CollisionWeapon>, public ContactDa
     eng::Ref<PlayerDirection> PlayerBout2;
     eng::Ref<eng::Rigidbody2D> CorpsDeAutreStick;
     // The health last damaged (not kept alive by this reference).
-    CharHP* AuJoueurHp = nullptr;
+    eng::Ref<CharHP> AuJoueurHp;
     float DAMAGE = 0;
     // Damage gate, in ticks.
     int TimeCollision = 0;
-    eng::AudioSource* source = nullptr;
+    eng::Ref<eng::AudioSource> source;
     const ArmeObject* Arme_Data = nullptr;
-    GameManager* gManag = nullptr;
-    eng::GameObject* Manager = nullptr;
+    eng::Ref<GameManager> gManag;
+    eng::Ref<eng::GameObject> Manager;
     eng::Ref<eng::ParticleSystem> ls;
     // Use the owner's shared impact burst rather than a private copy.
     bool hineriteExplPlayer = true;
@@ -77,6 +78,7 @@ class CollisionWeapon : public eng::Behaviour<CollisionWeapon>, public ContactDa
     static float ClashStun(float contactStrength);
 
     void OnCollisionEnter2D(const eng::Collision2D& coll) override;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     void Awake() override;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fighter/player_direction.h"
+#include "platform/core/clone_map.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics.h"
 #include "weapons/framework/colision_aera.h"
@@ -71,6 +72,10 @@ void Effect::Init(eng::Rigidbody2D* rbLinked, PlayerDirection* playdirPl, int Te
 
     for (auto* c : colTeam)
         if (c) c->InitColor(Team);
+}
+
+void Effect::RemapReferences(const eng::CloneMap& m) {
+    m.All(GameObjlayer, colWeap, colAera, areaEff, PointEff, colTeam, rbLink);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "weapons/framework/weapon_bases.h"
 
 namespace eng {
+class CloneMap;
 class AreaEffector2D;
 class PointEffector2D;
 }  // namespace eng
@@ -36,6 +37,7 @@ class Effect : public eng::Behaviour<Effect, EFFECT_CLASS> {
 
     // The team mask rewrite of one layer family for teamEffect.
     std::uint32_t MaskEffect(std::uint32_t maskCopie, int pl1, int pl2, int pl3, int pl4) const;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   private:
     std::uint32_t AllFamilies(std::uint32_t mask) const;

@@ -8,6 +8,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/particle_system.h"
 #include "state/layers.h"
+#include "weapons/framework/team_mask.h"
 
 namespace game {
 
@@ -17,16 +18,6 @@ constexpr int kSparks = 14;
 constexpr float kPush = 6;
 constexpr float kPushRadius = 0.8f;
 
-std::uint32_t EnemiesOfTeam0() {
-    std::uint32_t mask = 0;
-    for (int t = 1; t < layers::kTeamCount; ++t) {
-        const auto i = static_cast<std::size_t>(t);
-        mask |= 1u << layers::kBody[i];
-        mask |= 1u << layers::kWeapon[i];
-        mask |= 1u << layers::kAbility[i];
-    }
-    return mask;
-}
 }  // namespace
 
 eng::GameObject* BuildImpactBurst(eng::World& w) {
@@ -56,7 +47,8 @@ eng::GameObject* BuildImpactBurst(eng::World& w) {
     area->SetTrigger(true);
     auto* push = impact->AddComponent<eng::PointEffector2D>();
     push->forceMagnitude = kPush;
-    push->colliderMask = EnemiesOfTeam0();
+    push->colliderMask =
+        EnemiesOfTeam0(layers::kBody) | EnemiesOfTeam0(layers::kWeapon) | EnemiesOfTeam0(layers::kAbility);
     return root;
 }
 

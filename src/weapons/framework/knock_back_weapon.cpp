@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/clone_map.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
@@ -54,6 +55,10 @@ void AdaptCollision::setLay() {
     if (!gm || !gm->bulletColWall) return;
     eng::Log::Info("Awake layer = " + std::to_string(gameObject()->layer()));
     gameObject()->SetLayer(ToAbilityLayer(gameObject()->layer()));
+}
+
+void KnockBackWeapon::RemapReferences(const eng::CloneMap& m) {
+    m.All(explosion, bras, corps);
 }
 
 }  // namespace game

@@ -14,8 +14,9 @@
 #include "platform/core/object.h"
 
 namespace eng {
+class CloneMap;
 class Rigidbody2D;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -30,6 +31,7 @@ class KnockBackWeapon : public eng::Behaviour<KnockBackWeapon> {
     eng::Rigidbody2D* corps = nullptr;
 
     void OnCollisionEnter2D(const eng::Collision2D& coll) override;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   private:
     void GoOff(float force, eng::Vec2 point);

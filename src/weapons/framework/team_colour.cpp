@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/clone_map.h"
 #include "platform/core/log.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
@@ -44,6 +45,18 @@ void ColorShield::OnEnable() {
     const int team = layers::TeamOfLayer(gameObject()->layer());
     if (team < 0 || layers::WeaponLayer(team) != gameObject()->layer()) return;
     if (const eng::Color* c = colTeam->At(team, "shield colours")) sp->color = *c;
+}
+
+void SpriteColTeam::RemapReferences(const eng::CloneMap& m) {
+    m.All(sp);
+}
+
+void ParticleColTeam::RemapReferences(const eng::CloneMap& m) {
+    m.All(ps);
+}
+
+void ColorShield::RemapReferences(const eng::CloneMap& m) {
+    m.All(sp);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "weapons/framework/weapon_bases.h"
 
 namespace eng {
+class CloneMap;
 class SpriteRenderer;
 class ParticleSystem;
 }  // namespace eng
@@ -23,6 +24,7 @@ class SpriteColTeam : public eng::Behaviour<SpriteColTeam, COLOR_WEAPON> {
     eng::SpriteRenderer* sp = nullptr;
 
     void InitColor(int NumTeam) override;
+    void RemapReferences(const eng::CloneMap& m) override;
 };
 
 // Tints the particles and, when trails are on, every colour key of the trail's gradient, keeping
@@ -36,12 +38,14 @@ class ParticleColTeam : public eng::Behaviour<ParticleColTeam, COLOR_WEAPON> {
     std::vector<eng::Gradient::AlphaKey> alphaKey;
 
     void InitColor(int NumTeam) override;
+    void RemapReferences(const eng::CloneMap& m) override;
 };
 
 class ColorShield : public eng::Behaviour<ColorShield> {
   public:
     eng::SpriteRenderer* sp = nullptr;
     const ColorSheme* colTeam = nullptr;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     void OnEnable() override;

@@ -55,6 +55,12 @@ std::uint32_t TeamMaskAllFamilies(std::uint32_t mask, int team) {
     return TeamMaskRewrite(mask, layers::kAbility, team);
 }
 
+std::uint32_t EnemiesOfTeam0(const LayerFamily& family) {
+    std::uint32_t mask = 0;
+    for (std::size_t t = 1; t < family.size(); ++t) mask |= 1u << family[t];
+    return mask;
+}
+
 MaskAsAuthored& MaskAsAuthored::On(eng::GameObject& obj) {
     if (auto* m = obj.GetComponent<MaskAsAuthored>()) return *m;
     return *obj.AddComponent<MaskAsAuthored>();

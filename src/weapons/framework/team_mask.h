@@ -35,6 +35,10 @@ std::uint32_t TeamMaskRewrite(std::uint32_t mask, const LayerFamily& family, int
 // The rewrite for the body, weapon and ability families in turn, as every binding applies it.
 std::uint32_t TeamMaskAllFamilies(std::uint32_t mask, int team);
 
+// The bits of a family's layers of teams 1 to 3: the enemies-only form a template authors for
+// team 0, which binding turns into the owner's enemies.
+std::uint32_t EnemiesOfTeam0(const LayerFamily& family);
+
 // The collider masks of an object's effectors as the template authored them. The rewrite is not
 // idempotent (a team-1 mask rewritten twice is in the other form), so every binding starts from
 // these instead of the mask left by an earlier binding. Added to the effector's object by the

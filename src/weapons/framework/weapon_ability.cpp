@@ -2,6 +2,7 @@
 
 #include "fighter/player_direction.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/clone_map.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "weapons/framework/weapon_assets.h"
@@ -37,6 +38,10 @@ void WeaponAbility::activated(int timeAb, PlayerDirection* playdirPl, int numAbi
 
 void WeaponAbility::FixedUpdate() {
     Act();
+    Countdown();
+}
+
+void WeaponAbility::Countdown() {
     time -= 1;
     if (time <= 0) Finish();
 }
@@ -44,6 +49,10 @@ void WeaponAbility::FixedUpdate() {
 void WeaponAbility::Finish() {
     SetEnabled(false);
     OnFinished();
+}
+
+void WeaponAbility::RemapReferences(const eng::CloneMap& m) {
+    m.All(effect);
 }
 
 }  // namespace game

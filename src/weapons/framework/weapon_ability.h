@@ -14,8 +14,9 @@
 #include "weapons/framework/weapon_bases.h"
 
 namespace eng {
+class CloneMap;
 class AudioSource;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -28,16 +29,18 @@ class WeaponAbility : public ABILITY_CLASS {
     eng::Ref<PlayerDirection> playDir;
     // Ticks left.
     int time = 0;
+    // The effect object has been created. (Kept beside the counter: a flag alone before a pointer
+    // would leave bytes of padding that the clone checks read as stale addresses.)
+    bool FirstTime = false;
     // The duration given.
     float TotalTime = 0;
     // The shared one-shot source of the object "SoundEffect".
-    eng::AudioSource* source = nullptr;
+    eng::Ref<eng::AudioSource> source;
     const ParticleConteneur* ListPrefabEffect = nullptr;
-    // The effect object has been created.
-    bool FirstTime = false;
     eng::Ref<EFFECT_CLASS> effect;
 
     void activated(int timeAb, PlayerDirection* playdirPl, int numAbility, int TeamAb) override;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     void Awake() override;
@@ -57,6 +60,10 @@ class WeaponAbility : public ABILITY_CLASS {
     virtual void Act() {}
     // Undoes what the run set up, when it ends.
     virtual void OnFinished() {}
+    // After Act, each tick while on: the run's countdown (time down by 1, Finish once it ran
+    // out). An ability that outlives its duration (a hook or a thrown blade that ends when it is
+    // back) replaces it and calls Finish itself.
+    virtual void Countdown();
 
     // Switches the ability off and undoes its set-up.
     void Finish();

@@ -45,6 +45,14 @@ const ColorSheme& TeamColors() {
     return colors;
 }
 
+const ColorSheme& SeeThroughTeamColors() {
+    constexpr float kAlpha = 0.45f;
+    static const ColorSheme colors{
+        {eng::style::kTeam[0].WithAlpha(kAlpha), eng::style::kTeam[1].WithAlpha(kAlpha),
+         eng::style::kTeam[2].WithAlpha(kAlpha), eng::style::kTeam[3].WithAlpha(kAlpha)}};
+    return colors;
+}
+
 const ArmeObject& DefaultArmeObject() {
     static const ArmeObject sounds{{eng::SoundBank::Get("clash")}, {eng::SoundBank::Get("hit")}};
     return sounds;

@@ -47,6 +47,8 @@ struct ArmeObject {
 
 // The four team colours, in the shared style: what every team colourer reads.
 const ColorSheme& TeamColors();
+// The same, see-through: for rings and glows drawn over the fight.
+const ColorSheme& SeeThroughTeamColors();
 
 // The clips every weapon uses unless it brings its own: the bank's hit and clash.
 const ArmeObject& DefaultArmeObject();

@@ -1,6 +1,7 @@
 #include "weapons/framework/weapon_controller.h"
 
 #include "fighter/player_direction.h"
+#include "platform/core/clone_map.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
@@ -19,7 +20,7 @@ std::vector<CollisionWeapon*> WeaponController::ContactParts() const {
 void WeaponController::InitWeapon(eng::Rigidbody2D* attachedMembre, int variance, PlayerDirection* playdirPl,
                                   int NumTeam, int equipedPart) {
     // A refused claim still binds and places the weapon: it is seen for the rest of the frame.
-    if (!playdirPl || !ClaimLimbs(*playdirPl, ClaimForm(), equipedPart)) world().Destroy(gameObject());
+    const bool claimed = playdirPl && ClaimLimbs(*playdirPl, ClaimForm(), equipedPart);
 
     numTeam = NumTeam;
     if (hj) hj->SetConnectedBody(attachedMembre);
@@ -48,6 +49,15 @@ void WeaponController::InitWeapon(eng::Rigidbody2D* attachedMembre, int variance
     }
     gameObject()->SetActive(true);
     if (playdirPl) OnBound(*playdirPl);
+    if (!claimed) DestroyWhole();
+}
+
+void WeaponController::DestroyWhole() {
+    world().Destroy(gameObject());
+    for (eng::GameObject* part : PartsOutsideRoot())
+        if (part) world().Destroy(part);
+    for (CollisionWeapon* part : ContactParts())
+        if (!part->hineriteExplPlayer && part->collision) world().Destroy(part->collision.get());
 }
 
 void WeaponController::Start() {
@@ -57,6 +67,12 @@ void WeaponController::Start() {
 void WeaponController::ShowReadyColour() {
     if (!sp || !weapData || !weapData->HasAbility(AbilityActive, name())) return;
     sp->color = weapData->col[static_cast<std::size_t>(AbilityActive)];
+}
+
+float WeaponController::CooldownFill() const {
+    if (TimeAbilityActiveMax <= 0) return 1;
+    return static_cast<float>(TimeAbilityActiveMax - TimeAbilityActive) /
+           static_cast<float>(TimeAbilityActiveMax);
 }
 
 void WeaponController::UpdateIndicator() {
@@ -78,6 +94,12 @@ void WeaponController::FixedUpdate() {
         AbilityEnabled = false;
     }
     AimForce();
+    AfterFiring();
+}
+
+eng::Color WeaponController::UsedColour() const {
+    const float grey = UsedTint();
+    return eng::Color(grey, grey, grey, 1);
 }
 
 void WeaponController::activePower(int numAbility, int /*NumTeam: the bound team counts*/) {
@@ -85,11 +107,14 @@ void WeaponController::activePower(int numAbility, int /*NumTeam: the bound team
     const auto n = static_cast<std::size_t>(numAbility);
     AbilityActive = numAbility;
     TimeAbilityActive = TimeAbilityActiveMax = weapData->Cooldown[n];
-    const float grey = UsedTint();
-    if (sp) sp->color = eng::Color(grey, grey, grey, 1);
+    if (sp) sp->color = UsedColour();
     if (ABILITY_CLASS* ability = AbilityFor(numAbility))
         ability->activated(weapData->ActiveDuration[n], playDir.get(), AbilityNumberPassed(numAbility),
                            numTeam);
+}
+
+void WeaponController::RemapReferences(const eng::CloneMap& m) {
+    m.All(hj, rbAttached, DashAttack, sp, colWeap);
 }
 
 }  // namespace game

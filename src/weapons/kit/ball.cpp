@@ -1,5 +1,6 @@
 #include "weapons/kit/ball.h"
 
+#include "platform/core/clone_map.h"
 #include "platform/physics/physics.h"
 #include "platform/render/particle_system.h"
 
@@ -41,6 +42,10 @@ void ball::Burst() {
     burst.transform().SetLocalScale({sizeChild, sizeChild, 1});
     burst.transform().SetPosition(transform().position());
     burst.SetActive(true);
+}
+
+void ball::RemapReferences(const eng::CloneMap& m) {
+    m.All(shootExplosion);
 }
 
 }  // namespace game

@@ -9,8 +9,9 @@
 #include "weapons/kit/kit_helpers.h"
 
 namespace eng {
+class CloneMap;
 class ParticleSystem;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -32,6 +33,7 @@ class ball : public eng::Behaviour<ball> {
     float sizeChild = 2;
 
     void OnCollisionEnter2D(const eng::Collision2D& collision) override;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     void Awake() override;

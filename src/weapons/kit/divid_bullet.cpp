@@ -1,5 +1,6 @@
 #include "weapons/kit/divid_bullet.h"
 
+#include "platform/core/clone_map.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "platform/render/sprite_renderer.h"
@@ -65,6 +66,10 @@ void dividBullet::removeInvis() {
     contact = false;
     fcont = false;
     if (cc) cc->SetEnabled(true);
+}
+
+void dividBullet::RemapReferences(const eng::CloneMap& m) {
+    m.All(player, collid, cc, eff, sp);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "weapons/kit/kit_helpers.h"
 
 namespace eng {
+class CloneMap;
 class CircleCollider2D;
 class SpriteRenderer;
 }  // namespace eng
@@ -41,6 +42,7 @@ class dividBullet : public eng::Behaviour<dividBullet> {
 
     void OnTriggerEnter2D(eng::Collider2D& c) override;
     bool CallMethod(std::string_view method) override;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     void Awake() override;

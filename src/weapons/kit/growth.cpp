@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/clone_map.h"
+#include "platform/physics/physics.h"
+
 namespace game {
 
 namespace {
@@ -50,6 +53,14 @@ void expandT::FixedUpdate() {
 void expandT::OnDisable() {
     if (started_) transform().SetLocalScale(startTaille);
     expand = 0;
+}
+
+void explosionHitBox::RemapReferences(const eng::CloneMap& m) {
+    m.All(explose);
+}
+
+void explsionActiveKnockBack::RemapReferences(const eng::CloneMap& m) {
+    m.All(KnockBack);
 }
 
 }  // namespace game

@@ -18,8 +18,9 @@
 #include "weapons/kit/kit_helpers.h"
 
 namespace eng {
+class CloneMap;
 class CircleCollider2D;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -43,6 +44,7 @@ class explosionHitBox : public eng::Behaviour<explosionHitBox> {
     float taille = 0;
     // Scale gained per tick.
     float Inc = 0;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     void Start() override { Reset(); }
@@ -57,6 +59,7 @@ class explosionHitBox : public eng::Behaviour<explosionHitBox> {
 class explsionActiveKnockBack : public eng::Behaviour<explsionActiveKnockBack> {
   public:
     eng::Ref<eng::GameObject> KnockBack;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     void OnEnable() override;

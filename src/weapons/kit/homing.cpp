@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fighter/player_direction.h"
+#include "platform/core/clone_map.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "platform/render/sprite_renderer.h"
@@ -112,6 +113,14 @@ void JoystickFollow::OnCollisionEnter2D(const eng::Collision2D& collision) {
         hp -= 1;
         if (hp <= 0) gameObject()->SetActive(false);
     }
+}
+
+void Follow::RemapReferences(const eng::CloneMap& m) {
+    m.All(Cible, rb, eff, ca, ae, cc, cibleObject_);
+}
+
+void JoystickFollow::RemapReferences(const eng::CloneMap& m) {
+    m.All(rb, sprite, effData);
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "weapons/kit/kit_helpers.h"
 
 namespace eng {
+class CloneMap;
 class Rigidbody2D;
 class AreaEffector2D;
 class CircleCollider2D;
@@ -52,6 +53,7 @@ class Follow : public eng::Behaviour<Follow> {
     eng::CircleCollider2D* cc = nullptr;
     // Ticks since switched on.
     int time = 0;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     void Awake() override;
@@ -86,6 +88,7 @@ class JoystickFollow : public eng::Behaviour<JoystickFollow> {
     Effect* effData = nullptr;
 
     void OnCollisionEnter2D(const eng::Collision2D& collision) override;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     void Awake() override;

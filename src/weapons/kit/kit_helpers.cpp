@@ -62,59 +62,6 @@ CharHP* FighterOfPart(eng::GameObject& part) {
     return ParentCharHP(part);
 }
 
-namespace {
-// Pairs every component of the original tree with its copy (the clone keeps the order of
-// children and components).
-void PairTrees(eng::GameObject& a, eng::GameObject& b, std::unordered_map<const void*, void*>& map) {
-    map[&a] = &b;
-    const auto& ca = a.components();
-    const auto& cb = b.components();
-    for (std::size_t i = 0, ia = 0; i < ca.size() && ia < cb.size(); ++i) {
-        // A component that cannot be copied is skipped by the clone: match by type.
-        if (typeid(*ca[i]) != typeid(*cb[ia])) continue;
-        map[ca[i].get()] = cb[ia].get();
-        ++ia;
-    }
-    const int n = std::min(a.transform().childCount(), b.transform().childCount());
-    for (int i = 0; i < n; ++i)
-        PairTrees(*a.transform().GetChild(i)->gameObject(), *b.transform().GetChild(i)->gameObject(), map);
-}
-
-template <class T>
-void Rebind(std::vector<T*>& list, const std::unordered_map<const void*, void*>& map) {
-    for (auto*& p : list) {
-        auto it = map.find(static_cast<const void*>(p));
-        if (it != map.end()) p = static_cast<T*>(it->second);
-    }
-}
-
-template <class T>
-void RebindComponents(std::vector<T*>& list, const std::unordered_map<const void*, void*>& map) {
-    // Lists hold pointers to bases: pair them through the component they are part of.
-    for (auto*& p : list) {
-        auto* c = dynamic_cast<eng::Component*>(p);
-        auto it = c ? map.find(static_cast<const void*>(c)) : map.end();
-        if (it != map.end()) p = dynamic_cast<T*>(static_cast<eng::Component*>(it->second));
-    }
-}
-}  // namespace
-
-eng::GameObject* CloneEffectObject(eng::World& world, eng::GameObject& original) {
-    eng::GameObject* copy = world.Instantiate(&original);
-    if (!copy) return nullptr;
-    std::unordered_map<const void*, void*> map;
-    PairTrees(original, *copy, map);
-    for (auto* e : copy->GetComponentsInChildren<Effect>(true)) {
-        Rebind(e->GameObjlayer, map);
-        RebindComponents(e->colWeap, map);
-        RebindComponents(e->colAera, map);
-        RebindComponents(e->areaEff, map);
-        RebindComponents(e->PointEff, map);
-        RebindComponents(e->colTeam, map);
-    }
-    return copy;
-}
-
 void MissingReport::Missing(const eng::Component& who, std::string_view what) {
     if (std::find(seen_.begin(), seen_.end(), what) != seen_.end()) return;
     seen_.emplace_back(what);

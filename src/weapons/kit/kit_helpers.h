@@ -54,11 +54,6 @@ void Detach(eng::GameObject* obj);
 // The fighter a touched body part belongs to: the health on the part's parent object.
 CharHP* FighterOfPart(eng::GameObject& part);
 
-// A copy of a live effect object with its children. The effect's lists of parts are bound to
-// the copy's own parts, not to the original's: a plain clone would keep pointing at them.
-// Null while the scene is being torn down.
-eng::GameObject* CloneEffectObject(eng::World& world, eng::GameObject& original);
-
 // Writes a warning naming the component the first time each missing reference is met, so that
 // a template fault shows once in the log instead of every tick.
 class MissingReport {

@@ -4,6 +4,7 @@
 
 #include "fighter/char_hp.h"
 #include "fighter/player_direction.h"
+#include "platform/core/clone_map.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "state/layers.h"
@@ -92,6 +93,10 @@ void moveObj::OnTriggerEnter2D(eng::Collider2D& c) {
         expl->SetActive(true);
     }
     gameObject()->SetActive(false);
+}
+
+void moveObj::RemapReferences(const eng::CloneMap& m) {
+    m.All(expl, rbCentre, rb, eff);
 }
 
 }  // namespace game

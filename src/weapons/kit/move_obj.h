@@ -11,8 +11,9 @@
 #include "weapons/kit/kit_helpers.h"
 
 namespace eng {
+class CloneMap;
 class Rigidbody2D;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -40,6 +41,7 @@ class moveObj : public eng::Behaviour<moveObj> {
     Effect* eff = nullptr;
 
     void OnTriggerEnter2D(eng::Collider2D& c) override;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     void Awake() override;

@@ -1,5 +1,6 @@
 #include "weapons/kit/new_hinge_joint.h"
 
+#include "platform/core/clone_map.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 
@@ -39,6 +40,10 @@ void newHingeJoint::FixedUpdate() {
 
 void newHingeJoint::OnCollisionEnter2D(const eng::Collision2D& /*collision*/) {
     timeCol += kContactTicks;
+}
+
+void newHingeJoint::RemapReferences(const eng::CloneMap& m) {
+    m.All(posAttach, prevRb, rb, b);
 }
 
 }  // namespace game

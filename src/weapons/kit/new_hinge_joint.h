@@ -9,8 +9,9 @@
 #include "weapons/kit/kit_helpers.h"
 
 namespace eng {
+class CloneMap;
 class Rigidbody2D;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -35,6 +36,7 @@ class newHingeJoint : public eng::Behaviour<newHingeJoint> {
     int timeCol = 0;
 
     void OnCollisionEnter2D(const eng::Collision2D& collision) override;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     void Awake() override;

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "fighter/player_direction.h"
+#include "platform/core/clone_map.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "weapons/framework/weapon_assets.h"
+#include "weapons/kit/shooting.h"
 
 namespace game {
 
@@ -21,7 +23,7 @@ void ProjectilePoolAbility::Begin(int timeAb, PlayerDirection* playdirPl, int nu
     TotalTime = static_cast<float>(time);
     numAb = numAbility;
     TeamAbi = TeamAb;
-    kit::PlayOnce(source, shot, volume);
+    kit::PlayOnce(source.get(), shot, volume);
     if (!FirstTime) CreatePool(poolUnderWeapon);
 }
 
@@ -67,27 +69,25 @@ void InstanteProjectil::activated(int timeAb, PlayerDirection* playdirPl, int nu
     Begin(timeAb, playdirPl, numAbility, TeamAb, volume, parentWeap);
     // An exhausted pool fires nothing.
     if (eng::Rigidbody2D* bullet = FirstIdle()) Fire(*bullet);
-    if (Recoil && rb) rb->MovePosition(rb->position() + PowerHit * (recoilForce * eng::Time::fixedDeltaTime()));
+    if (Recoil && rb) kit::Recoil(*rb, PowerHit, recoilForce);
 }
 
 eng::Rigidbody2D* InstanteProjectil::FirstIdle() const {
-    for (const auto& b : bullets)
-        if (b && !b->gameObject()->activeSelf()) return b.get();
-    return nullptr;
+    const int slot = kit::FirstIdleSlot(bullets);
+    return slot >= 0 ? bullets[static_cast<std::size_t>(slot)].get() : nullptr;
 }
 
 void InstanteProjectil::Fire(eng::Rigidbody2D& bullet) {
-    eng::GameObject& obj = *bullet.gameObject();
     eng::Transform& muzzle = Muzzle();
-    const float rotation = DirArme ? muzzle.rotation() + defaultRot : kit::AngleOf(PowerHit) + defaultRot;
-    kit::Place(obj, muzzle.position(), rotation);
-    kit::MoveInOwnFrame(obj, defaultpos);
-    bullet.SetVelocity({});
-    obj.SetActive(true);
+    kit::Launch launch{
+        .at = muzzle.position(),
+        .rotation = DirArme ? muzzle.rotation() + defaultRot : kit::AimRotation(PowerHit, defaultRot),
+        .offset = defaultpos};
     if (DirArme)
-        bullet.AddRelativeForce({SpeedBullet * xRatioRel, SpeedBullet * yRatioRel}, eng::ForceMode::Impulse);
+        launch.localImpulse = {SpeedBullet * xRatioRel, SpeedBullet * yRatioRel};
     else
-        bullet.AddForce(-PowerHit * SpeedBullet, eng::ForceMode::Impulse);
+        launch.impulse = kit::ShotImpulse(PowerHit, SpeedBullet);
+    kit::LaunchProjectile(bullet, launch);
 }
 
 // ---------------- InstantReUsed ----------------
@@ -104,7 +104,7 @@ void InstantReUsed::activated(int timeAb, PlayerDirection* playdirPl, int numAbi
         obj.SetActive(false);
         PlaceByVariant(obj);
         obj.SetActive(true);
-        bullet->AddForce(PowerHit * SpeedBullet, eng::ForceMode::Impulse);
+        bullet->AddForce(kit::ThrowImpulse(PowerHit, SpeedBullet), eng::ForceMode::Impulse);
     }
     numObj = (numObj + 1) % n;
 }
@@ -130,6 +130,11 @@ void InstantReUsed::PlaceByVariant(eng::GameObject& obj) {
         default:
             break;
     }
+}
+
+void ProjectilePoolAbility::RemapReferences(const eng::CloneMap& m) {
+    WeaponAbility::RemapReferences(m);
+    m.All(arme, rb, SpawnPoint, bullets);
 }
 
 }  // namespace game

@@ -17,8 +17,9 @@
 #include "weapons/kit/kit_helpers.h"
 
 namespace eng {
+class CloneMap;
 class Transform;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -37,6 +38,7 @@ class ProjectilePoolAbility : public WeaponAbility {
     int TeamAbi = 0;
     // Launch impulse.
     float SpeedBullet = 0;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     // The shared first steps of an activation: owner, duration, aim, switched on, the numbers

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/audio/audio_source.h"
+#include "platform/core/clone_map.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
@@ -32,7 +33,7 @@ void projAutour::Start() {
 void projAutour::OnDisable() {
     // Put away, the burst fires nothing later; a pool storing it fresh plays no sound.
     CancelInvoke("expl");
-    if (started_) kit::PlayOnce(source, explose);
+    if (started_) kit::PlayOnce(source.get(), explose);
 }
 
 void projAutour::InitEff() {
@@ -43,7 +44,7 @@ void projAutour::InitEff() {
     eng::GameObject& original = *proj[0]->gameObject();
     kit::Detach(&original);
     for (std::size_t i = 1; i < proj.size(); ++i) {
-        eng::GameObject* copy = kit::CloneEffectObject(world(), original);
+        eng::GameObject* copy = world().Instantiate(&original);
         proj[i] = copy ? copy->GetComponent<eng::Rigidbody2D>() : nullptr;
     }
     if (!eff) {
@@ -76,6 +77,10 @@ void projAutour::expl() {
         kit::Turn(*gameObject(), static_cast<float>(360 / n));
     }
     gameObject()->SetActive(false);
+}
+
+void projAutour::RemapReferences(const eng::CloneMap& m) {
+    m.All(proj, eff);
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "weapons/kit/kit_helpers.h"
 
 namespace eng {
+class CloneMap;
 class AudioSource;
 class Rigidbody2D;
 }  // namespace eng
@@ -31,7 +32,7 @@ class projAutour : public eng::Behaviour<projAutour> {
 
     // Slot 0: the projectile authored as a child; the others are filled on the first use.
     std::vector<eng::Ref<eng::Rigidbody2D>> proj;
-    eng::AudioSource* source = nullptr;
+    eng::Ref<eng::AudioSource> source;
     eng::ClipPtr explose;
     // The burst's own effect: who it fights for.
     Effect* eff = nullptr;
@@ -41,6 +42,7 @@ class projAutour : public eng::Behaviour<projAutour> {
     void expl();
 
     bool CallMethod(std::string_view method) override;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     void OnEnable() override;

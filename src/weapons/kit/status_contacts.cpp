@@ -2,6 +2,7 @@
 
 #include "fighter/char_hp.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/clone_map.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "state/game_manager.h"
@@ -53,7 +54,7 @@ void disemblr::OnTriggerEnter2D(eng::Collider2D& c) {
         missing_.Missing(*this, "touched a body part of no fighter");
     Eletric = true;
     Invoke("ElectricChange", kCooling);
-    kit::PlayOnce(source, PowerAbility);
+    kit::PlayOnce(source.get(), PowerAbility);
 }
 
 bool elecBlade::CallMethod(std::string_view method) {
@@ -99,12 +100,12 @@ void elecBlade::OnTriggerEnter2D(eng::Collider2D& c) {
         return;
     }
     const float factor = TagDamageFactor(other.tag());
-    if (factor > 0) Hurt(*hp, DAMAGE * factor * DamageMultiplier(GameManag));
+    if (factor > 0) Hurt(*hp, DAMAGE * factor * DamageMultiplier(GameManag.get()));
     hp->ParalyseReverseTimer(kParalyse, 0);
     active = true;
     Invoke("re", kBodyCooling);
     Spark(c);
-    kit::PlayOnce(source, ColSound1, kSoundVolume);
+    kit::PlayOnce(source.get(), ColSound1, kSoundVolume);
 }
 
 void elecBlade::OnCollisionEnter2D(const eng::Collision2D& collision) {
@@ -117,6 +118,14 @@ void elecBlade::RepelWeapon(eng::GameObject& other) {
     if (rb) rb->SetVelocity(-rb->velocity());
     active = true;
     Invoke("re", kWeaponCooling);
+}
+
+void disemblr::RemapReferences(const eng::CloneMap& m) {
+    m.All(ParentStick, EffetLier);
+}
+
+void elecBlade::RemapReferences(const eng::CloneMap& m) {
+    m.All(elec);
 }
 
 }  // namespace game

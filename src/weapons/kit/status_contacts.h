@@ -11,8 +11,9 @@
 #include "weapons/kit/kit_helpers.h"
 
 namespace eng {
+class CloneMap;
 class AudioSource;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -39,7 +40,7 @@ class disemblr : public eng::Behaviour<disemblr> {
     eng::Ref<eng::GameObject> ParentStick;
     eng::Ref<eng::GameObject> EffetLier;
     bool effetLier = false;
-    eng::AudioSource* source = nullptr;
+    eng::Ref<eng::AudioSource> source;
     eng::ClipPtr PowerAbility;
     // Cooling.
     bool Eletric = false;
@@ -49,6 +50,7 @@ class disemblr : public eng::Behaviour<disemblr> {
 
     void OnTriggerEnter2D(eng::Collider2D& c) override;
     bool CallMethod(std::string_view method) override;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     void OnEnable() override;
@@ -70,10 +72,10 @@ class elecBlade : public eng::Behaviour<elecBlade> {
     // Cooling.
     bool active = false;
     float DAMAGE = 0;
-    GameManager* GameManag = nullptr;
+    eng::Ref<GameManager> GameManag;
     bool Sound = false;
     bool perceInvicible = false;
-    eng::AudioSource* source = nullptr;
+    eng::Ref<eng::AudioSource> source;
     eng::ClipPtr ColSound1;
     // The spark object, detached when the blade starts.
     eng::Transform* elec = nullptr;
@@ -84,6 +86,7 @@ class elecBlade : public eng::Behaviour<elecBlade> {
     void OnTriggerEnter2D(eng::Collider2D& c) override;
     void OnCollisionEnter2D(const eng::Collision2D& collision) override;
     bool CallMethod(std::string_view method) override;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     void OnEnable() override;

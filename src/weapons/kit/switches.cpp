@@ -1,6 +1,7 @@
 #include "weapons/kit/switches.h"
 
 #include "platform/audio/audio_source.h"
+#include "platform/core/clone_map.h"
 #include "platform/core/world.h"
 
 namespace game {
@@ -31,7 +32,7 @@ void activeWhenDesactivate::Start() {
 
 void activeWhenDesactivate::OnDisable() {
     if (!started_) return;
-    if (sound) kit::PlayOnce(source, SoundEnd, kEndVolume);
+    if (sound) kit::PlayOnce(source.get(), SoundEnd, kEndVolume);
     eng::GameObject* next = ObjectActivable.get();
     if (!next) {
         missing_.Missing(*this, "no follow-up object to show");
@@ -70,6 +71,14 @@ void appTimeOrCol::Replace() {
     next->SetActive(false);
     kit::Place(*next, at, next->transform().rotation());
     next->SetActive(true);
+}
+
+void activeWhenDesactivate::RemapReferences(const eng::CloneMap& m) {
+    m.All(ObjectActivable);
+}
+
+void appTimeOrCol::RemapReferences(const eng::CloneMap& m) {
+    m.All(ObjectApparaitre);
 }
 
 }  // namespace game

@@ -18,8 +18,9 @@
 #include "weapons/kit/kit_helpers.h"
 
 namespace eng {
+class CloneMap;
 class AudioSource;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -49,8 +50,9 @@ class activeWhenDesactivate : public eng::Behaviour<activeWhenDesactivate> {
     // Then put it upright.
     bool rot_0 = false;
     bool sound = false;
-    eng::AudioSource* source = nullptr;
+    eng::Ref<eng::AudioSource> source;
     eng::ClipPtr SoundEnd;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     void Awake() override;
@@ -72,6 +74,7 @@ class appTimeOrCol : public eng::Behaviour<appTimeOrCol> {
     int time = 0;
 
     void OnCollisionEnter2D(const eng::Collision2D& collision) override;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     void FixedUpdate() override;
