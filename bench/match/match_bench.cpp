@@ -4,7 +4,8 @@
 // second buys, and what a tick costs against Box2D stepping the same bodies alone, in the same
 // process. For the second figure the match's Box2D world is copied every half second (bodies,
 // masses, fixtures, joints and the layer filter, nothing of the game) and the copy is stepped as
-// many ticks as the match goes on; making the copy is not timed.
+// many ticks as the match goes on; making the copy is not timed. The figures are given in wall
+// time and in the processor time of the thread, which holds when other work shares the machine.
 //
 // Each arena is played a second time with the bots holding ranged weapons (the gun, the bomb, the
 // potion, the guitar, the scepter and the harp, four at a time, each arena moving them on by one
@@ -15,6 +16,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -45,6 +47,14 @@ constexpr int kArenas[] = {3, 0, 5, 16, 32, 8, 12, 25, 38, 40};
 constexpr int kTicksPerArena = 60 * 50;
 // The gun, the bomb, the potion, the guitar, the scepter and the harp.
 constexpr std::array<int, 6> kRangedWeapons{4, 15, 35, 13, 5, 37};
+
+// Seconds of processor time this thread has run: on a machine shared with other work, the
+// figure that wall time only gives when the machine is quiet.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
 // The layer of a fixture's collider, kept in the copy's user data.
 int LayerOf(b2Fixture* f) {
@@ -202,9 +212,12 @@ struct Pass {
     int arenas = 0, standing = 0;
     long ticks = 0, rawTicks = 0;
     double fullSeconds = 0, rawSeconds = 0;
+    double fullCpu = 0, rawCpu = 0;  // processor time
 
     double Tick() const { return fullSeconds / static_cast<double>(ticks); }
     double RawTick() const { return rawSeconds / static_cast<double>(rawTicks); }
+    double CpuTick() const { return fullCpu / static_cast<double>(ticks); }
+    double RawCpuTick() const { return rawCpu / static_cast<double>(rawTicks); }
 };
 
 // A minute on the arena of number `map`, the four slots holding `weapons`, added to p.
@@ -223,12 +236,16 @@ void PlayArena(eng::World& world, game::GameManager& gm, int map, const std::arr
             auto raw = CopyWorld(*native, filter);
             const int vel = eng::Physics2D::velocityIterations(), pos = eng::Physics2D::positionIterations();
             const auto r0 = Clock::now();
+            const double c0 = ThreadSeconds();
             for (int k = 0; k < kCopyEvery; ++k) raw->Step(kDt, vel, pos);
             p.rawTicks += kCopyEvery;
+            p.rawCpu += ThreadSeconds() - c0;
             p.rawSeconds += std::chrono::duration<double>(Clock::now() - r0).count();
         }
         const auto t0 = Clock::now();
+        const double c0 = ThreadSeconds();
         world.Frame(kDt);
+        p.fullCpu += ThreadSeconds() - c0;
         p.fullSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
         ++p.ticks;
     }
@@ -248,6 +265,9 @@ void Report(const char* who, const Pass& p, bool goals) {
                 goals ? " (goal at least 300)" : "");
     std::printf("tick: %.1f us; Box2D alone on the same bodies: %.1f us; ratio %.2f%s\n", 1e6 * p.Tick(),
                 1e6 * p.RawTick(), p.Tick() / p.RawTick(), goals ? " (goal at most 1.2)" : "");
+    std::printf(
+        "in processor time: tick %.1f us, Box2D alone %.1f us, ratio %.2f; %.0f simulated s a second\n",
+        1e6 * p.CpuTick(), 1e6 * p.RawCpuTick(), p.CpuTick() / p.RawCpuTick(), kDt / p.CpuTick());
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // match goes on a tick between two frames, as in the window (the camera moves and zooms, limbs turn: pictures
 // are made anew); still, the same frame is drawn again and again. Only the drawing is timed. The frame time
 // is reported next to a plain copy of one full-screen texture on the same target, in the same run: the least
-// that any frame costs on this machine, whatever the scene.
+// that any frame costs on this machine, whatever the scene. Both are also given in processor time
+// (frame_cpu_ms, x_copy_cpu), which holds when other work shares the machine.
 //
 // Arguments: the arena's map number, the width and the height of the target, live or still.
 #include <SDL.h>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -37,24 +39,38 @@ constexpr int kArenaScene = 1;
 constexpr int kFightFrames = 200;  // four seconds of play before the frame is measured
 constexpr double kDt = 0.02;
 
-// Seconds of one plain copy of a full-screen texture onto the device's target (the best of a few).
-double FullScreenCopySeconds(eng::SdlRenderDevice& device) {
+// Seconds of processor time this thread has run: on a machine shared with other work, the
+// figure that wall time only gives when the machine is quiet.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Seconds of one plain copy of a full-screen texture onto the device's target (the best of a few),
+// in wall time and in processor time.
+struct CopyTime {
+    double wall = 0, cpu = 0;
+};
+CopyTime FullScreenCopySeconds(eng::SdlRenderDevice& device) {
     SDL_Renderer* r = device.renderer();
     const int w = device.width(), h = device.height();
     // In the target's own format: a copy that converts nothing.
     SDL_Texture* tex = SDL_CreateTexture(r, device.surface()->format->format, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (!tex) return 0;
+    if (!tex) return {};
     std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     for (std::size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = 0xff000000u | static_cast<Uint32>(i * 2654435761u);
     SDL_UpdateTexture(tex, nullptr, pixels.data(), w * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    double best = 1e9;
+    CopyTime best{1e9, 1e9};
     for (int k = 0; k < 30; ++k) {
         const auto t0 = Clock::now();
+        const double c0 = ThreadSeconds();
         SDL_RenderCopy(r, tex, nullptr, nullptr);
         SDL_RenderFlush(r);
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
+        best.cpu = std::min(best.cpu, ThreadSeconds() - c0);
+        best.wall = std::min(best.wall, std::chrono::duration<double>(Clock::now() - t0).count());
     }
     SDL_DestroyTexture(tex);
     return best;
@@ -92,19 +108,24 @@ void BM_ArenaFrame(benchmark::State& state) {
         world.Frame(0);
         for (int i = 0; i < kFightFrames; ++i) world.Frame(kDt);
 
-        const double copy = FullScreenCopySeconds(*sdl);
-        double spent = 0;
+        const CopyTime copy = FullScreenCopySeconds(*sdl);
+        double spent = 0, cpu = 0;
         const bool live = state.range(3) != 0;
         for (auto _ : state) {
             if (live) world.Frame(kDt);
             const auto t0 = Clock::now();
+            const double c0 = ThreadSeconds();
             rs->Render(world);
+            cpu += ThreadSeconds() - c0;
             spent += std::chrono::duration<double>(Clock::now() - t0).count();
         }
         const double frame = spent / static_cast<double>(state.iterations());
+        const double frameCpu = cpu / static_cast<double>(state.iterations());
         state.counters["frame_ms"] = 1e3 * frame;
-        state.counters["copy_ms"] = 1e3 * copy;
-        state.counters["x_copy"] = copy > 0 ? frame / copy : 0;
+        state.counters["copy_ms"] = 1e3 * copy.wall;
+        state.counters["x_copy"] = copy.wall > 0 ? frame / copy.wall : 0;
+        state.counters["frame_cpu_ms"] = 1e3 * frameCpu;
+        state.counters["x_copy_cpu"] = copy.cpu > 0 ? frameCpu / copy.cpu : 0;
         state.counters["renderers"] = rs->drawnCount();
         // To look at what was measured.
         if (const char* file = std::getenv("RA_BENCH_ARENA_PNG")) {

@@ -276,7 +276,8 @@ class Component : public Object {
 // An override the caller cannot name (private or protected) counts as one.
 template <class T>
 constexpr bool OverridesVisibilityCallbacks() {
-    if constexpr (requires { &T::OnBecameVisible; } && requires { &T::OnBecameInvisible; })
+    if constexpr (
+        requires { &T::OnBecameVisible; } && requires { &T::OnBecameInvisible; })
         return !std::is_same_v<decltype(&T::OnBecameVisible), void (Component::*)()> ||
                !std::is_same_v<decltype(&T::OnBecameInvisible), void (Component::*)()>;
     else
@@ -284,7 +285,8 @@ constexpr bool OverridesVisibilityCallbacks() {
 }
 template <class T>
 constexpr bool OverridesStayCallbacks() {
-    if constexpr (requires { &T::OnCollisionStay2D; } && requires { &T::OnTriggerStay2D; })
+    if constexpr (
+        requires { &T::OnCollisionStay2D; } && requires { &T::OnTriggerStay2D; })
         return !std::is_same_v<decltype(&T::OnCollisionStay2D), void (Component::*)(const Collision2D&)> ||
                !std::is_same_v<decltype(&T::OnTriggerStay2D), void (Component::*)(Collider2D&)>;
     else
