@@ -26,7 +26,7 @@ unhex() {
         done
     fi
 }
-for hex in "$root"/tests/editor/data/*.hex; do
+for hex in "$root"/tests/editor/maps/data/*.hex; do
     unhex "$hex" > "$seeds/$(basename "$hex" .hex).fun"
 done
 

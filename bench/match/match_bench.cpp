@@ -7,9 +7,10 @@
 // many ticks as the match goes on; making the copy is not timed. The figures are given in wall
 // time and in the processor time of the thread, which holds when other work shares the machine.
 //
-// Each arena is played a second time with the bots holding ranged weapons (the gun, the bomb, the
-// potion, the guitar, the scepter and the harp, four at a time, each arena moving them on by one
-// slot): what their tick costs against the swords'.
+// Each arena is played again with the bots holding ranged weapons, once per group (the gun, the
+// bomb, the potion, the guitar, the scepter and the harp; the bow, the crossbow, the sniper, the
+// bazooka and the arm cannon), four at a time, each arena moving them on by one slot: what their
+// tick costs against the swords'.
 #include <box2d/box2d.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "arena/duel_scene.h"
 #include "fighter/char_hp.h"
@@ -45,8 +47,14 @@ constexpr int kCopyEvery = 25;
 // Arenas of every kind (flat, tiered, hazards, trains, wind), a minute of play each.
 constexpr int kArenas[] = {3, 0, 5, 16, 32, 8, 12, 25, 38, 40};
 constexpr int kTicksPerArena = 60 * 50;
-// The gun, the bomb, the potion, the guitar, the scepter and the harp.
-constexpr std::array<int, 6> kRangedWeapons{4, 15, 35, 13, 5, 37};
+struct WeaponGroup {
+    const char* name;
+    std::vector<int> weapons;
+};
+const WeaponGroup kRangedGroups[] = {
+    {"the gun, bomb, potion, guitar, scepter and harp", {4, 15, 35, 13, 5, 37}},
+    {"the bow, crossbow, sniper, bazooka and arm cannon", {7, 36, 21, 26, 32}},
+};
 
 // Seconds of processor time this thread has run: on a machine shared with other work, the
 // figure that wall time only gives when the machine is quiet.
@@ -293,20 +301,26 @@ int main() {
     gm->HealthBar = true;
     gm->damageMult = 0;
 
-    // Each arena is played with swords, then with ranged weapons, in turn, so that both figures
-    // see the same arenas and the same load of the machine.
-    Pass swords, ranged;
+    // Each arena is played with swords, then with each group of ranged weapons, in turn, so that
+    // all figures see the same arenas and the same load of the machine.
+    Pass swords;
+    std::vector<Pass> ranged(std::size(kRangedGroups));
     LayerFilter filter;
     for (std::size_t a = 0; a < std::size(kArenas); ++a) {
         PlayArena(world, *gm, kArenas[a], {1, 1, 1, 1}, swords, filter);
-        std::array<int, 4> w{};
-        for (std::size_t slot = 0; slot < w.size(); ++slot)
-            w[slot] = kRangedWeapons[(a + slot) % kRangedWeapons.size()];
-        PlayArena(world, *gm, kArenas[a], w, ranged, filter);
+        for (std::size_t g = 0; g < ranged.size(); ++g) {
+            const std::vector<int>& group = kRangedGroups[g].weapons;
+            std::array<int, 4> w{};
+            for (std::size_t slot = 0; slot < w.size(); ++slot) w[slot] = group[(a + slot) % group.size()];
+            PlayArena(world, *gm, kArenas[a], w, ranged[g], filter);
+        }
     }
     Report("swords", swords, true);
-    Report("ranged weapons", ranged, false);
-    std::printf("tick of the ranged weapons against the swords': %.2f\n", ranged.Tick() / swords.Tick());
+    for (std::size_t g = 0; g < ranged.size(); ++g) {
+        Report(kRangedGroups[g].name, ranged[g], false);
+        std::printf("tick of %s against the swords': %.2f\n", kRangedGroups[g].name,
+                    ranged[g].Tick() / swords.Tick());
+    }
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     return 0;

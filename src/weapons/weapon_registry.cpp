@@ -8,16 +8,24 @@
 #include "platform/core/world.h"
 #include "weapons/framework/impact_burst.h"
 #include "weapons/melee/axe/axe_template.h"
+#include "weapons/melee/battle_axe/battle_axe_template.h"
 #include "weapons/melee/dagger/dagger_template.h"
 #include "weapons/melee/flail/flail_template.h"
+#include "weapons/melee/gloves/gloves_template.h"
 #include "weapons/melee/hammer/hammer_template.h"
+#include "weapons/melee/lollipop/lollipop_template.h"
 #include "weapons/melee/spear/spear_template.h"
 #include "weapons/melee/sword/sword_template.h"
+#include "weapons/ranged/arm_cannon/arm_cannon_template.h"
+#include "weapons/ranged/bazooka/bazooka_template.h"
 #include "weapons/ranged/bomb/bomb_template.h"
+#include "weapons/ranged/bow/bow_template.h"
+#include "weapons/ranged/crossbow/crossbow_template.h"
 #include "weapons/ranged/guitar/guitar_template.h"
 #include "weapons/ranged/gun/gun_template.h"
 #include "weapons/ranged/potion/potion_template.h"
 #include "weapons/ranged/scepter/scepter_template.h"
+#include "weapons/ranged/sniper/sniper_template.h"
 
 namespace game {
 
@@ -33,9 +41,9 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {4, "Gun", 29, R, &kGunFamily},
     {5, "Scepter", 29, R, &kScepterFamily},
     {6, "Flail", 29, M, &kFlailFamily},
-    {7, "Bow", 29, R, nullptr},
+    {7, "Bow", 29, R, &kBowFamily},
     {8, "Boomerang", 23, R, nullptr},
-    {9, "Boxing Gloves", 17, M, nullptr},
+    {9, "Boxing Gloves", 17, M, &kBoxingGlovesFamily},
     {10, "Ice cream", 24, M, nullptr},
     {11, "Boots", 29, M, nullptr},
     {12, "Dagger", 29, M, &kDaggerFamily},
@@ -47,33 +55,33 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {18, "Circular Saw", 20, M, nullptr},
     {19, "Axe", 29, M, &kAxeFamily},
     {20, "Lance", 29, M, nullptr},
-    {21, "Sniper", 29, R, nullptr},
+    {21, "Sniper", 29, R, &kSniperFamily},
     {22, "Shield", 29, M, nullptr},
     {23, "Gauntlet", 28, M, nullptr},
     {24, "Spear", 29, M, &kSpearFamily},
     {25, "Laser Sword", 20, M, nullptr},
-    {26, "Bazooka", 29, R, nullptr},
+    {26, "Bazooka", 29, R, &kBazookaFamily},
     {27, "Pickaxe", 29, M, nullptr},
     {28, "Shuriken", 29, R, nullptr},
     {29, "Iron Hand", 25, R, nullptr},
     {30, "PaintBrush", 25, R, nullptr},
-    {31, "Battle axe", 24, M, nullptr},
-    {32, "Arm Cannon", 21, R, nullptr},
+    {31, "Battle axe", 24, M, &kBattleAxeFamily},
+    {32, "Arm Cannon", 21, R, &kArmCannonFamily},
     {33, "Cards", 29, R, nullptr},
     {34, "Staff", 29, M, nullptr},
     {35, "Potion", 29, R, &kPotionFamily},
-    {36, "Crossbow", 24, R, nullptr},
+    {36, "Crossbow", 24, R, &kCrossbowFamily},
     {37, "Harp", 29, R, &kHarpFamily},
-    {38, "lollipop", 29, M, nullptr},
+    {38, "lollipop", 29, M, &kLollipopFamily},
     {39, "Lantern", 29, R, nullptr},
     {40, "Blades", 29, R, nullptr},
     {41, "Magnet", 29, R, nullptr},
     // No menu caption.
-    {42, " ", 29, M, nullptr},  // claws
-    {43, " ", 29, M, nullptr},  // mace
-    {44, " ", 29, M, nullptr},  // saber
-    {45, " ", 29, M, nullptr},  // wheels
-    {46, " ", 29, M, nullptr},  // whip
+    {42, " ", 29, M, &kClawsFamily},  // claws
+    {43, " ", 29, M, nullptr},        // mace
+    {44, " ", 29, M, nullptr},        // saber
+    {45, " ", 29, M, nullptr},        // wheels
+    {46, " ", 29, M, nullptr},        // whip
 }};
 
 constexpr bool NumberedInOrder() {

@@ -1,5 +1,6 @@
 #include "weapons/kit/pooled_abilities.h"
 
+#include <algorithm>
 #include <string>
 
 #include "fighter/player_direction.h"
@@ -14,8 +15,23 @@ namespace game {
 
 // ---------------- ProjectilePoolAbility ----------------
 
+void ProjectilePoolAbility::SetUp(const PoolDef& def) {
+    arme = def.arme;
+    rb = def.rb;
+    SpawnPoint = def.spawn;
+    shot = def.shot;
+    bullets.assign(static_cast<std::size_t>(std::max(def.size, 0)), {});
+    SpeedBullet = def.speed;
+}
+
 void ProjectilePoolAbility::Begin(int timeAb, PlayerDirection* playdirPl, int numAbility, int TeamAb,
                                   float volume, bool poolUnderWeapon) {
+    kit::PlayOnce(source.get(), shot, volume);
+    BeginSilently(timeAb, playdirPl, numAbility, TeamAb, poolUnderWeapon);
+}
+
+void ProjectilePoolAbility::BeginSilently(int timeAb, PlayerDirection* playdirPl, int numAbility, int TeamAb,
+                                          bool poolUnderWeapon) {
     playDir = playdirPl;
     time = timeAb;
     PowerHit = playdirPl ? playdirPl->dirPower : eng::Vec2{};
@@ -23,7 +39,6 @@ void ProjectilePoolAbility::Begin(int timeAb, PlayerDirection* playdirPl, int nu
     TotalTime = static_cast<float>(time);
     numAb = numAbility;
     TeamAbi = TeamAb;
-    kit::PlayOnce(source.get(), shot, volume);
     if (!FirstTime) CreatePool(poolUnderWeapon);
 }
 

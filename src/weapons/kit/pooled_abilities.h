@@ -23,6 +23,16 @@ class Transform;
 
 namespace game {
 
+// What a weapon template gives a pooled ability.
+struct PoolDef {
+    eng::GameObject* arme = nullptr;
+    eng::Rigidbody2D* rb = nullptr;
+    eng::Transform* spawn = nullptr;
+    eng::ClipPtr shot;
+    int size = 1;
+    float speed = 0;
+};
+
 class ProjectilePoolAbility : public WeaponAbility {
   public:
     // The weapon; the pool's parent (always for a throw, when parentWeap for a shot).
@@ -38,6 +48,9 @@ class ProjectilePoolAbility : public WeaponAbility {
     int TeamAbi = 0;
     // Launch impulse.
     float SpeedBullet = 0;
+
+    // The weapon, its body, the muzzle, the sound, the pool's length and the launch impulse.
+    void SetUp(const PoolDef& def);
     void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
@@ -45,6 +58,9 @@ class ProjectilePoolAbility : public WeaponAbility {
     // given and the sound at `volume`; then the pool on the first use.
     void Begin(int timeAb, PlayerDirection* playdirPl, int numAbility, int TeamAb, float volume,
                bool poolUnderWeapon);
+    // The same without the sound, for abilities that sound per shot rather than per activation.
+    void BeginSilently(int timeAb, PlayerDirection* playdirPl, int numAbility, int TeamAb,
+                       bool poolUnderWeapon);
     // Where projectiles start: the muzzle, or the ability's own object when the template forgot
     // the muzzle (with a log line).
     eng::Transform& Muzzle();

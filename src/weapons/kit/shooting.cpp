@@ -54,6 +54,10 @@ void LaunchProjectile(eng::Rigidbody2D& projectile, const Launch& launch) {
         projectile.AddRelativeForce(launch.localImpulse, eng::ForceMode::Impulse);
 }
 
+void PushAlongAim(eng::Rigidbody2D* weapon, eng::Vec2 aim, float factor) {
+    if (weapon) weapon->AddForce(aim * (factor * static_cast<float>(eng::Time::fixedDeltaTime())));
+}
+
 void Recoil(eng::Rigidbody2D& weapon, eng::Vec2 powerHit, float factor) {
     MoveBy(&weapon, powerHit * (factor * static_cast<float>(eng::Time::fixedDeltaTime())));
 }
@@ -178,6 +182,30 @@ void ChargedShooter::StartMultishot() {
         if (owner->corps[k]) owner->corps[k]->SetEnabled(false);
 }
 
+void ChargedShooter::TakeUp(eng::Rigidbody2D* holdingHand, const PlayerDirection* owner, int equipedPart) {
+    gameObject()->SetActive(false);
+    BrasCorrection = holdingHand;
+    if (!owner) return;
+    const auto at = [](const std::vector<eng::Rigidbody2D*>& list, std::size_t k) {
+        return k < list.size() ? list[k] : nullptr;
+    };
+    const std::size_t drawing = equipedPart == 0 ? 1 : 0;
+    Bras = at(owner->mainsR, drawing);
+    AvantBras = at(owner->BrasR, drawing);
+    AvantBras2 = at(owner->BrasR, 1 - drawing);
+}
+
+void ChargedShooter::HoldInHand(eng::Rigidbody2D& weapon, eng::FixedJoint2D& joint) {
+    if (!BrasCorrection) return;
+    weapon.SetRotation(BrasCorrection->rotation() + kTurnFromHand);
+    joint.SetConnectedBody(BrasCorrection);
+    joint.Rebuild();
+    if (auto* wrist = BrasCorrection->gameObject()->GetComponent<eng::HingeJoint2D>()) {
+        wrist->SetUseLimits(true);
+        wrist->SetLimits({-kHandLimit, kHandLimit});
+    }
+}
+
 void ChargedShooter::RemapReferences(const eng::CloneMap& m) {
     WeaponController::RemapReferences(m);
     m.All(Shot, Bras, BrasCorrection, AvantBras, AvantBras2);
@@ -186,7 +214,7 @@ void ChargedShooter::RemapReferences(const eng::CloneMap& m) {
 // ---------------- ChargedShot ----------------
 
 void ChargedShot::activated(int timeAb, PlayerDirection* playdirPl, int numAbility, int TeamAb) {
-    Begin(timeAb, playdirPl, numAbility, TeamAb, 1, true);
+    BeginSilently(timeAb, playdirPl, numAbility, TeamAb, true);
 }
 
 void ChargedShot::Act() {
@@ -244,6 +272,7 @@ void ChargedShot::MoveWithOwner(eng::Vec2 along) {
 void ChargedShot::FireShot(eng::Vec2 d) {
     shooter->CoolDownShoot = 0;
     const int slot = kit::FirstIdleSlot(bullets);
+    if (slot >= 0 || SoundsWithEmptyPool()) kit::PlayOnce(source.get(), shot);
     if (slot >= 0) {
         kit::LaunchProjectile(*bullets[static_cast<std::size_t>(slot)],
                               {.at = transform().position(),

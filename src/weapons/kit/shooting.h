@@ -65,6 +65,7 @@
 
 namespace eng {
 class CloneMap;
+class FixedJoint2D;
 class HingeJoint2D;
 class Rigidbody2D;
 class SpriteRenderer;
@@ -110,6 +111,9 @@ struct Launch {
 // Puts the projectile away, places, turns and offsets it, clears its velocity, switches it on
 // and pushes it: the launch order every shooter follows.
 void LaunchProjectile(eng::Rigidbody2D& projectile, const Launch& launch);
+
+// The aim force of a held weapon: a force aim x factor x the step length on its body, every tick.
+void PushAlongAim(eng::Rigidbody2D* weapon, eng::Vec2 aim, float factor);
 
 // Weapon recoil: a move of the weapon's body by powerHit x factor x the step length.
 void Recoil(eng::Rigidbody2D& weapon, eng::Vec2 powerHit, float factor);
@@ -192,6 +196,15 @@ class ChargedShot;
 // torso balance components off. The family then starts its own special ability.
 class ChargedShooter : public WeaponController {
   public:
+    // The turn of the weapon from the holding hand when it is joined to it: its +y, the way its
+    // shots leave, then points along the arm, from the shoulder to the hand.
+    static constexpr float kTurnFromHand = 180;
+    // The holding hand's own hinge is held within this many degrees either way.
+    static constexpr float kHandLimit = 1;
+    // The string is drawn at this depth, in front of the fighters.
+    static constexpr float kStringDepth = -2;
+    static eng::Vec3 StringPoint(eng::Vec2 p) { return {p.x, p.y, kStringDepth}; }
+
     static constexpr float kShotAt = 50;
     static constexpr float kMultishotReduce = 0.3f;
     static constexpr float kMultishotKnockback = 5;
@@ -227,6 +240,15 @@ class ChargedShooter : public WeaponController {
     void AfterFiring() override;
     virtual float VolleyThreshold() const { return kShotAt; }
     virtual bool ChargesOnlyWhileAimed() const { return false; }
+
+    // The first steps of a drawn shooter's binding: the weapon put away until it is placed, the
+    // holding hand kept, and the drawing side by the part the weapon was given: part 0 (the
+    // first hand holds it) draws with the second hand and arm, any other part with the first;
+    // the holding arm is the other.
+    void TakeUp(eng::Rigidbody2D* holdingHand, const PlayerDirection* owner, int equipedPart);
+    // Joins the weapon's body to the holding hand (`BrasCorrection`) by a fixed joint, turned by
+    // kTurnFromHand, and holds that hand's own hinge within kHandLimit degrees.
+    void HoldInHand(eng::Rigidbody2D& weapon, eng::FixedJoint2D& joint);
 };
 
 // The volley of a charged shooter, each tick while on, with a = the charge and d the owner's live
@@ -241,10 +263,12 @@ class ChargedShooter : public WeaponController {
 //   4. the counter grows by 1 while d is held or in multishot mode;
 //   5. the countdown; at its end the balance comes back, multishot ends, `reduce` 1,
 //      `knockback` 1.5, and OnVolleyEnd() runs;
-//   6. the shot, when d is held or in multishot mode and a >= 50: the counter back to 0 and the
-//      first idle projectile placed at this object with its rotation, 0.5 up its own y, pushed
-//      by -d x `SpeedBullet`; in multishot mode with d pointing down, the weapon, head, body
-//      point and torso lifted by (-0.6 d.x, -d.y) x `dash` x the step length.
+//   6. the shot, when d is held or in multishot mode and a >= 50: the counter back to 0, `shot`
+//      sounds (see SoundsWithEmptyPool), and the first idle projectile placed at this object with
+//      its rotation, 0.5 up its own y, pushed by -d x `SpeedBullet`; in multishot mode with d
+//      pointing down, the weapon, head, body point and torso lifted by (-0.6 d.x, -d.y) x `dash`
+//      x the step length.
+// Activating it plays nothing.
 class ChargedShot : public ProjectilePoolAbility {
   public:
     static constexpr float kDrawFrom = 30, kDrawTo = 55;
@@ -263,6 +287,9 @@ class ChargedShot : public ProjectilePoolAbility {
     void OnFinished() override;
     // The family's own undoing when a volley ends (the bow's feet and legs back on).
     virtual void OnVolleyEnd() {}
+    // Whether `shot` sounds when a shot is due and every projectile still flies (the crossbow's
+    // does; the bow sounds only for an arrow that leaves). The activation itself is silent.
+    virtual bool SoundsWithEmptyPool() const { return false; }
 
   private:
     void Draw(eng::Vec2 d);

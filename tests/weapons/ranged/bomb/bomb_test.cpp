@@ -134,3 +134,37 @@ TEST_F(BombTest, TheFirstThrowIsOrdinaryThenTheDieDecides) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scripted fight: the thrower on team 0 flicks the stick up and towards the enemy of team 1;
+// the bomb flies along the aim, its fuse burns (faster once it strikes something), the blast goes
+// off where it lies and the enemy in it loses health. The thrower stands outside it, unhurt.
+TEST_F(BombTest, AThrownBombBlowsUpAfterItsFuseAndHurtsTheEnemyInTheBlast) {
+    eng::Random::Seed(1);
+    Fighter me = Enter({-6, 0}, 0, 0);
+    Fighter enemy = Enter({2, 0}, 1, 1);
+    auto* cont = static_cast<game::BombCont*>(ArmNumber(me, 15, 0));
+    Step();
+    WaitReady(*cont);
+    Flick(me, {1, 0.4f});
+    auto* throwAbility = static_cast<game::InstantReUsed*>(cont->bomb);
+    ASSERT_FALSE(throwAbility->bullets.empty());
+    eng::Rigidbody2D* bomb = throwAbility->bullets[0].get();
+    ASSERT_NE(bomb, nullptr);
+    auto* fuse = bomb->GetComponent<game::BombExplosion>();
+    float farthest = 0;
+    bool blew = false;
+    for (int t = 0; t < 400 && !blew; ++t) {
+        Step();
+        farthest = std::max(farthest, bomb->position().x - me.Body(weapons_test::bp::kChest)->position().x);
+        blew = fuse->Explosion && fuse->Explosion->activeSelf();
+    }
+    ASSERT_TRUE(blew) << "the fuse burnt down";
+    EXPECT_GT(farthest, 3) << "thrown along the aim";
+    Step(game::bomb::kBlastTicks);
+    EXPECT_LT(enemy.Health(), 1);
+    EXPECT_FLOAT_EQ(me.Health(), 1);
+}
+
+}  // namespace
