@@ -1,5 +1,7 @@
-// Fuzzes the map file reader. Besides never crashing, leaking or overflowing, whatever it
-// accepts must survive a round trip: written back and read again, it is the same map.
+// Fuzzes the map file reader and what the arena does with a map. Besides never crashing,
+// leaking or overflowing, whatever the reader accepts must survive a round trip (written back and
+// read again, it is the same map), and built into tiles as the arena builds a saved map, then
+// played for half a second, it must never bring the physics down.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +10,13 @@
 
 #include "editor/maps/map_file_reader.h"
 #include "editor/maps/map_file_writer.h"
+#include "editor/maps/tile.h"
+#include "editor/maps/tile_loading.h"
+#include "editor/maps/tile_templates.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/physics/physics.h"
+#include "state/layers.h"
 
 namespace {
 
@@ -27,7 +36,26 @@ bool SameMap(const game::SaveData& a, const game::SaveData& b) {
     return true;
 }
 
+// The map's tiles in a world of their own, each switched to its play behaviour, then stepped.
+void Play(const game::SaveData& map) {
+    eng::Log::Clear();
+    eng::World world;
+    world.AddSystem<eng::PhysicsWorld>();
+    game::RegisterTileTemplates(world);
+    const auto templates = game::TileTemplateNames();
+    for (int i = 0; i < map.tiles.Count(); ++i)
+        if (game::Tile* tile = game::PlaceTile(world, templates, map.tiles[i], "fuzz", i, 0)) tile->Test();
+    world.RunFixedFrames(25);
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    eng::Log::SetQuiet(true);
+    eng::Physics2D::SetGravity({0, -9.81f});
+    game::SetupLayers();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -39,5 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto again = game::MapFileReader::Read(written);
     if (!again || !SameMap(*map, *again)) std::abort();
     if (game::MapFileWriter::Write(*again) != written) std::abort();
+    Play(*map);
     return 0;
 }

@@ -1,7 +1,8 @@
 #!/bin/sh
-# Builds the map file fuzzer with clang and runs it for N seconds (default 60), starting from
-# the golden map files. Exits non-zero when the fuzzer finds a crash; the input is kept in
-# the build folder's "findings".
+# Builds the map file fuzzer with clang (the reader, and the game libraries that build and play
+# the tiles it reads) and runs it for N seconds (default 60), starting from the golden map files.
+# Exits non-zero when the fuzzer finds a crash; the input is kept in the build folder's
+# "findings".
 #   fuzz/run.sh [seconds]      (BUILD_DIR and CXX may be set; CXX defaults to clang++-14)
 set -eu
 seconds="${1:-60}"

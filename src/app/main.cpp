@@ -1,4 +1,5 @@
 // ragdoll-arena: the game in a window, or a batch run (--headless) for tests and benchmarks.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -23,6 +24,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/render/render_system.h"
 #include "platform/store/json_file.h"
 #include "platform/store/preferences.h"
 #include "platform/store/save_game.h"
@@ -81,10 +83,9 @@ nlohmann::json BuildReport(eng::World& world) {
     // Live objects, to tell that pooled and spawned objects do not pile up over a long match.
     r["objects"] = world.ObjectCount();
     r["logLines"] = eng::Log::Count();
-    auto errors = nlohmann::json::array();
-    for (auto& l : eng::Log::Lines())
-        if (l.level == eng::LogLevel::Error) errors.push_back(l.text);
-    r["errors"] = errors;
+    // Every error of the run, however long: the first ones as they were written, and their count.
+    r["errors"] = eng::Log::Errors();
+    r["errorCount"] = eng::Log::ErrorCount();
     return r;
 }
 
@@ -175,6 +176,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // A report path that may not be written over is refused before the run, not after it.
+    if (std::string why; opts->report && !eng::MayWriteOver(*opts->report, why)) {
+        std::fprintf(stderr, "ragdoll-arena: --report %s: %s\n", opts->report->c_str(), why.c_str());
+        return 2;
+    }
+
     eng::App::SetHeadless(opts->headless);
     if (opts->dataDir) eng::App::SetPersistentDataPath(*opts->dataDir);
     eng::Preferences::Open(eng::App::PersistentDataPath());
@@ -237,7 +244,17 @@ int main(int argc, char** argv) {
     }
 
     if (opts->report) {
-        if (!eng::WriteFileAtomic(*opts->report, BuildReport(world).dump(2) + "\n")) return 1;
+        bool refused = false;
+        const auto text = eng::JsonText(BuildReport(world));
+        if (!text || !eng::WriteFileAtomic(*opts->report, *text + "\n", &refused)) return refused ? 2 : 1;
+    }
+    if (opts->screenshot) {
+        const auto* render = world.GetSystem<eng::RenderSystem>();
+        const auto& taken = render ? render->screenshotsTaken() : std::vector<std::filesystem::path>{};
+        if (std::find(taken.begin(), taken.end(), *opts->screenshot) == taken.end()) {
+            std::fprintf(stderr, "ragdoll-arena: no screenshot was saved to %s\n", opts->screenshot->c_str());
+            return 1;
+        }
     }
     return 0;
 }

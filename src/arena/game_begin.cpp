@@ -11,6 +11,7 @@
 #include "editor/maps/save_data.h"
 #include "editor/maps/save_system.h"
 #include "editor/maps/tile.h"
+#include "editor/maps/tile_loading.h"
 #include "fighter/markers.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -151,6 +152,8 @@ void GameBegin::Start() {
         BuildBuiltIn(*row);
     else if (RandomMap >= kFirstSavedMap)
         BuildSaved(RandomMap - kFirstSavedMap);
+    else if (!survival)
+        eng::Log::Error("Map " + std::to_string(RandomMap) + ": no arena has that number");
     PlaceFighters();
     // The moving backdrop of a built-in arena, behind it and standing on its lowest spawn.
     if (const ArenaFrame* f =
@@ -257,7 +260,11 @@ void GameBegin::ApplyBorders(const MapRow& row) {
 }
 
 void GameBegin::BuildSaved(int index) {
-    if (index < 0 || index >= static_cast<int>(saveMaps.size())) return;
+    if (index < 0 || index >= static_cast<int>(saveMaps.size())) {
+        eng::Log::Error("Map " + std::to_string(kFirstSavedMap + index) + ": no saved map has that number (" +
+                        std::to_string(saveMaps.size()) + " saved)");
+        return;
+    }
     const std::string& name = saveMaps[static_cast<std::size_t>(index)];
     if (ManpNum) {
         ManpNum->gameObject()->SetActive(true);
@@ -276,24 +283,11 @@ void GameBegin::BuildSaved(int index) {
     if (!data) return;
     SaveData::current = data;
     const std::vector<TileList::Item> records(data->tiles.begin(), data->tiles.end());
-    for (const TileList::Item& record : records) {
-        const int id = record->id;
-        const std::string templ =
-            id >= 0 && id < static_cast<int>(tile.size()) ? tile[static_cast<std::size_t>(id)] : "";
-        if (templ.empty() || !world().HasTemplate(templ)) {
-            eng::Log::Warning("No tile template for tile " + std::to_string(id));
-            continue;
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (Tile* t = PlaceTile(world(), tile, records[i], name, static_cast<int>(i), 0)) {
+            t->Test();
+            ++tilesBuilt;
         }
-        eng::GameObject* o = world().Instantiate(templ);
-        if (!o) continue;
-        Tile* t = o->GetComponent<Tile>();
-        if (t) t->tileData = record;
-        o->transform().SetPosition({record->position[0], record->position[1], 0});
-        o->transform().SetRotation(record->rotation);
-        o->transform().SetLocalScale({record->scale[0], record->scale[1], 0});
-        if (t) t->Test();
-        ++tilesBuilt;
-    }
     Invoke("inst", 0.5f);
 }
 
@@ -304,8 +298,12 @@ void GameBegin::PlaceFighters() {
     for (std::size_t s = 0; s < 4; ++s) {
         eng::GameObject* root = players[s]->get();
         if (!root) continue;
-        // The bodies follow their moved transforms before the next step, keeping the pose.
         root->transform().SetPosition(frame->spawns[s]);
+        // The bodies go with it now, keeping the pose, rather than before the next step: a weapon
+        // armed in between is put where the hand's body is and would be left at the old place,
+        // held by its hinge from across the arena (behind a wall, out of every fight).
+        for (eng::Rigidbody2D* body : root->GetComponentsInChildren<eng::Rigidbody2D>(true))
+            body->SetPosition(eng::Vec2(body->transform().position()));
     }
     // The sky's furniture sits in the top of the arena's view, sized with it.
     const float k = frame->viewSize / 22;

@@ -1,6 +1,7 @@
 #include "fighter/char_hp.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "fighter/barre.h"
 #include "fighter/congelation.h"
@@ -8,6 +9,7 @@
 #include "fighter/stickman_manag.h"
 #include "fighter/tournate_state.h"
 #include "fighter/weapon_parts.h"
+#include "platform/core/math.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "platform/render/sprite_renderer.h"
@@ -92,7 +94,8 @@ void CharHP::ApplyDamage(float damage) {
             if (c) c->SetEnabled(false);
         death = true;
         if (gm && gm->Survival) return;
-        const int knockOuts = eng::Preferences::GetInt("value", 0) + 1;
+        const int knockOuts =
+            eng::math::AddSaturated(StoredInt("value", 0, 0, std::numeric_limits<int>::max()), 1);
         eng::Preferences::SetInt("value", knockOuts);
         eng::Preferences::Save();
         if (gManag) gManag->nombreParty = knockOuts;

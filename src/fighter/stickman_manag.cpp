@@ -7,6 +7,7 @@
 #include "fighter/player_direction.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
+#include "platform/core/math.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/render/sprite_renderer.h"
@@ -36,7 +37,8 @@ int PlayerLevel(int exp) {
 
 int LevelBarStart(int level) {
     const float root = static_cast<float>(level) / 0.3f;
-    return static_cast<int>(root * root);
+    // The level after that of the most experience an int holds starts beyond the int range.
+    return eng::math::ToIntSaturated(static_cast<double>(root * root));
 }
 
 void StickmanManag::Awake() {
@@ -171,7 +173,7 @@ void StickmanManag::pointVictoryCalc() {
     GameManager* gm = Gmanag.get();
     if (!gm) return;
     for (std::size_t i = 0; i < gm->TeamPl.size(); ++i)
-        if (gm->TeamPl[i] == WinningTeam) ++gm->VictoryPl[i];
+        if (gm->TeamPl[i] == WinningTeam) gm->VictoryPl[i] = eng::math::AddSaturated(gm->VictoryPl[i], 1);
 }
 
 void StickmanManag::EndGameCalculation() {
@@ -179,10 +181,10 @@ void StickmanManag::EndGameCalculation() {
     if (panel) panel->Show();
     GameManager* gm = Gmanag.get();
     if (!gm) return;
-    gm->coins += goldToWin;
+    gm->coins = eng::math::AddSaturated(gm->coins, goldToWin);
     eng::Preferences::SetInt("coin", gm->coins);
     if (panel) panel->addGoldF(goldToWin);
-    gm->exp += expToWin;
+    gm->exp = eng::math::AddSaturated(gm->exp, expToWin);
     eng::Preferences::SetInt("exp", gm->exp);
     if (panel) panel->addExpF(expToWin);
     newLevel = PlayerLevel(gm->exp);

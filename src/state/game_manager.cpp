@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -23,19 +25,50 @@ eng::Ref<GameManager> GameManager::instance;
 namespace {
 const char* const kSlotLetters[4] = {"B", "R", "G", "P"};
 
-// Stored arrays of four whose entries lie in [lo, hi]; anything else is the default.
-std::array<int, 4> LoadSlotArray(const char* key, const std::array<int, 4>& def, int lo, int hi) {
+// A number as a player would write it: 5, 0.125, 2147483647.
+std::string NumberText(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", v);
+    return text;
+}
+std::string RangeText(const GameManager::Range& r) {
+    return NumberText(r.lo) + ".." + NumberText(r.hi);
+}
+bool Within(double v, const GameManager::Range& r) {
+    return v >= r.lo && v <= r.hi;
+}
+void OutsideRange(std::string_view key, std::string_view what, double v, const GameManager::Range& r) {
+    Log::Warning("Stored \"" + std::string(key) + "\"" + std::string(what) + " " + NumberText(v) +
+                 " is outside " + RangeText(r) + ": default used");
+}
+
+// A stored setting of the field's kind and range; anything else is the default.
+int LoadInt(std::string_view key, std::string_view field, int def) {
+    const auto r = GameManager::RangeOf(field);
+    return r ? StoredInt(key, def, static_cast<int>(r->lo), static_cast<int>(r->hi))
+             : Preferences::GetInt(key, def);
+}
+float LoadFloat(std::string_view key, std::string_view field, float def) {
+    const float v = Preferences::GetFloat(key, def);
+    const auto r = GameManager::RangeOf(field);
+    if (!r || Within(v, *r)) return v;
+    OutsideRange(key, "", v, *r);
+    return def;
+}
+
+// Stored arrays of four whose entries lie in the field's range; anything else is the default.
+std::array<int, 4> LoadSlotArray(const char* key, std::string_view field, const std::array<int, 4>& def) {
     std::vector<int> v = SaveGame::LoadInts(key, std::vector<int>(def.begin(), def.end()));
     if (v.size() != 4) {
         Log::Warning(std::string("Stored \"") + key + "\" has " + std::to_string(v.size()) +
                      " entries instead of 4: default used");
         return def;
     }
+    const auto range = GameManager::RangeOf(field);
     std::array<int, 4> out{};
     for (std::size_t i = 0; i < 4; ++i) {
-        if (v[i] < lo || v[i] > hi) {
-            Log::Warning(std::string("Stored \"") + key + "\" entry " + std::to_string(v[i]) +
-                         " is outside " + std::to_string(lo) + ".." + std::to_string(hi) + ": default used");
+        if (range && !Within(v[i], *range)) {
+            OutsideRange(key, " entry", v[i], *range);
             out[i] = def[i];
         } else {
             out[i] = v[i];
@@ -53,6 +86,54 @@ std::string LoadColor(const char* key, const char* def) {
     return c;
 }
 }  // namespace
+
+int StoredInt(std::string_view key, int defaultValue, int lo, int hi) {
+    const int v = Preferences::GetInt(key, defaultValue);
+    const GameManager::Range r{static_cast<double>(lo), static_cast<double>(hi)};
+    if (Within(v, r)) return v;
+    OutsideRange(key, "", v, r);
+    return defaultValue;
+}
+
+std::optional<GameManager::Range> GameManager::RangeOf(std::string_view field) {
+    constexpr double kMaxCount = std::numeric_limits<int>::max();
+    struct Row {
+        std::string_view field;
+        Range range;
+    };
+    // The menus' own limits: kinds of slot, teams, outline styles, weapon and map numbers, modes,
+    // the four packed rules, the volumes and the rules panel's sliders. Counters start at 0.
+    static constexpr Row kRows[] = {
+        {"exp", {0, kMaxCount}},
+        {"level", {0, kMaxCount}},
+        {"coins", {0, kMaxCount}},
+        {"nombreParty", {0, kMaxCount}},
+        {"VictoryPl", {0, kMaxCount}},
+        {"TypePl", {-1, 3}},
+        {"TeamPl", {0, 3}},
+        {"Outline1", {0, 2}},
+        {"Outline2", {0, 2}},
+        {"Outline3", {0, 2}},
+        {"Outline4", {0, 2}},
+        {"weaponB", {0, defaults::kLastWeapon}},
+        {"weaponR", {0, defaults::kLastWeapon}},
+        {"weaponG", {0, defaults::kLastWeapon}},
+        {"weaponP", {0, defaults::kLastWeapon}},
+        {"Mode", {-1, 6}},
+        {"mode", {-1, 6}},
+        {"map", {0, defaults::kLastMap}},
+        {"mapSurvival", {-2, -1}},
+        {"Param", {0, 15}},
+        {"VolumeMusic", {0, 1}},
+        {"VolumeSoundEffect", {0, 1}},
+        {"damageMult", {0, 5}},
+        {"jumpTime", {5, 55}},
+        {"jumpForce", {50, 300}},
+    };
+    for (const Row& row : kRows)
+        if (row.field == field) return row.range;
+    return std::nullopt;
+}
 
 int GameManager::PackRules(bool bulletColWall, bool damage, bool energyShield, bool gravity) {
     return (bulletColWall ? 8 : 0) + (damage ? 4 : 0) + (energyShield ? 2 : 0) + (gravity ? 1 : 0);
@@ -137,7 +218,7 @@ void GameManager::Awake() {
         } else {
             Log::Info("New Player");
         }
-        nombreParty = Preferences::GetInt("value", 0);
+        nombreParty = LoadInt("value", "nombreParty", 0);
         instance = this;
     } else if (instance.get() != this) {
         Log::Info("Destroy");
@@ -146,32 +227,24 @@ void GameManager::Awake() {
 }
 
 void GameManager::GetParam() {
-    Param = Preferences::GetInt("param", defaults::kParam);
-    damageMult = Preferences::GetFloat("damageMult", defaults::kDamageMult);
-    if (!(damageMult >= 0)) {
-        Log::Warning("Stored \"damageMult\" is negative: default used");
-        damageMult = defaults::kDamageMult;
-    }
-    jumpTime = Preferences::GetFloat("jumpTime", defaults::kJumpTime);
-    if (!(jumpTime > 0)) {
-        Log::Warning("Stored \"jumpTime\" is not positive: default used");
-        jumpTime = defaults::kJumpTime;
-    }
-    jumpForce = Preferences::GetFloat("jumpForce", defaults::kJumpForce);
-    VolumeMusic = Preferences::GetFloat("music", defaults::kMusic);
-    VolumeSoundEffect = Preferences::GetFloat("se", defaults::kSoundEffect);
+    Param = LoadInt("param", "Param", defaults::kParam);
+    damageMult = LoadFloat("damageMult", "damageMult", defaults::kDamageMult);
+    jumpTime = LoadFloat("jumpTime", "jumpTime", defaults::kJumpTime);
+    jumpForce = LoadFloat("jumpForce", "jumpForce", defaults::kJumpForce);
+    VolumeMusic = LoadFloat("music", "VolumeMusic", defaults::kMusic);
+    VolumeSoundEffect = LoadFloat("se", "VolumeSoundEffect", defaults::kSoundEffect);
     for (int s = 0; s < 4; ++s) {
-        std::string n = std::to_string(s + 1);
+        const std::string n = std::to_string(s + 1), letter = kSlotLetters[s];
         ColorOf(s) = LoadColor(("color" + n).c_str(), defaults::kColors[s]);
-        WeaponOf(s) = Preferences::GetInt(std::string("weapon") + kSlotLetters[s], 0);
-        AccessoryOf(s) = Preferences::GetInt(std::string("skin") + kSlotLetters[s], 1);
-        OutlineOf(s) = Preferences::GetInt(std::string("out") + kSlotLetters[s], 1);
+        WeaponOf(s) = LoadInt("weapon" + letter, "weapon" + letter, 0);
+        AccessoryOf(s) = Preferences::GetInt("skin" + letter, 1);
+        OutlineOf(s) = LoadInt("out" + letter, "Outline" + n, 1);
     }
-    Mode = Preferences::GetInt("mode", 0);
-    coins = Preferences::GetInt("coin", 0);
-    exp = Preferences::GetInt("exp", 0);
-    TypePl = LoadSlotArray("type", defaults::kType, -1, 3);
-    TeamPl = LoadSlotArray("team", defaults::kTeam, 0, 3);
+    Mode = LoadInt("mode", "Mode", 0);
+    coins = LoadInt("coin", "coins", 0);
+    exp = LoadInt("exp", "exp", 0);
+    TypePl = LoadSlotArray("type", "TypePl", defaults::kType);
+    TeamPl = LoadSlotArray("team", "TeamPl", defaults::kTeam);
     // A stored survival mode plays as the survival button set it up: the run flag and health bars
     // on, and the human alone when no slots were stored.
     constexpr int kSurvivalMode = 5;
@@ -363,18 +436,32 @@ bool GameManager::SetField(std::string_view field, std::string_view value, std::
         {"TeamPl", &TeamPl}, {"TypePl", &TypePl}, {"VictoryPl", &VictoryPl}};
 
     std::string what(field);
+    const auto range = RangeOf(field);
+    auto outside = [&](double v) {
+        if (!range || Within(v, *range)) return false;
+        error = what + " must lie in " + RangeText(*range);
+        return true;
+    };
     if (auto it = ints.find(field); it != ints.end()) {
-        if (ParseInt(value, *it->second)) {
-            if (field == "Param") UnpackRules(Param);
-            return true;
+        int v = 0;
+        if (!ParseInt(value, v)) {
+            error = what + " needs an integer";
+            return false;
         }
-        error = what + " needs an integer";
-        return false;
+        if (outside(v)) return false;
+        *it->second = v;
+        if (field == "Param") UnpackRules(Param);
+        return true;
     }
     if (auto it = floats.find(field); it != floats.end()) {
-        if (ParseFloat(value, *it->second)) return true;
-        error = what + " needs a number";
-        return false;
+        float v = 0;
+        if (!ParseFloat(value, v)) {
+            error = what + " needs a number";
+            return false;
+        }
+        if (outside(v)) return false;
+        *it->second = v;
+        return true;
     }
     if (auto it = bools.find(field); it != bools.end()) {
         if (ParseBool(value, *it->second)) return true;
@@ -390,9 +477,15 @@ bool GameManager::SetField(std::string_view field, std::string_view value, std::
         return true;
     }
     if (auto it = arrays.find(field); it != arrays.end()) {
-        if (ParseArray4(value, *it->second)) return true;
-        error = what + " needs four integers separated by commas";
-        return false;
+        std::array<int, 4> v{};
+        if (!ParseArray4(value, v)) {
+            error = what + " needs four integers separated by commas";
+            return false;
+        }
+        for (int entry : v)
+            if (outside(entry)) return false;
+        *it->second = v;
+        return true;
     }
     error = "GameManager has no field '" + what + "'";
     return false;

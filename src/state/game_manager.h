@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -72,8 +73,16 @@ class GameManager : public eng::Behaviour<GameManager> {
     std::string& ColorOf(int slot);
 
     // Assigns a field by its name, as the batch mode's --set does. False (and the reason in
-    // error) for an unknown field or a value of the wrong kind.
+    // error) for an unknown field, a value of the wrong kind or one outside the field's range.
     bool SetField(std::string_view field, std::string_view value, std::string& error);
+
+    // The values a field may hold (an array field: each of its entries), the same for the stored
+    // settings, which fall back to their default outside it, and for --set, which refuses the
+    // value. Nothing for a field that takes any value of its kind.
+    struct Range {
+        double lo, hi;
+    };
+    static std::optional<Range> RangeOf(std::string_view field);
 
     // The consent question's languages.
     static bool IsConsentLanguage(std::string_view language);
@@ -95,7 +104,15 @@ inline constexpr float kJumpTime = 30;
 inline constexpr float kJumpForce = 175;
 inline constexpr float kMusic = 0.1f;
 inline constexpr float kSoundEffect = 0.125f;
+// The highest weapon number the arena builds (0 is the random weapon; the menu offers 1 to 41,
+// the later ones are reached by --set and the boss fight; the weapon table checks it), and the
+// highest map number: the built-in arenas 0 to 41, then the saved maps "01" to "99".
+inline constexpr int kLastWeapon = 46;
+inline constexpr int kLastMap = 41 + 99;
 }  // namespace defaults
+
+// The stored integer under key, or the default, with a warning, when it lies outside lo..hi.
+int StoredInt(std::string_view key, int defaultValue, int lo, int hi);
 
 // The component whose InitAd starts the ad network (the ad glue implements it).
 class AdNetworkStarter {

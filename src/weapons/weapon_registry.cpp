@@ -6,6 +6,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "state/game_manager.h"
 #include "weapons/framework/impact_burst.h"
 #include "weapons/melee/axe/axe_template.h"
 #include "weapons/melee/battle_axe/battle_axe_template.h"
@@ -102,6 +103,8 @@ constexpr bool NumberedInOrder() {
     return true;
 }
 static_assert(NumberedInOrder(), "the weapon table lists numbers 1 to kWeaponCount in order");
+// The stored settings and --set take every weapon number of the table, and no other.
+static_assert(kWeaponCount == defaults::kLastWeapon, "the game state's weapon range is the table's");
 
 constexpr WeaponCaption kRandomCaption{"Random", 29};
 constexpr WeaponCaption kNoCaption{" ", 29};

@@ -1,5 +1,6 @@
 // The start of a match: the map draw, the frozen start, gravity, outlines, saved maps, the sky
 // and the borders each map changes.
+#include <cmath>
 #include <fstream>
 #include <set>
 
@@ -13,9 +14,11 @@
 #include "editor/maps/tile.h"
 #include "fighter/fighter_template.h"
 #include "fighter/markers.h"
+#include "fighter/player_direction.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "weapons/framework/weapon_bases.h"
 
 namespace {
 
@@ -177,6 +180,50 @@ TEST_F(ArenaTest, FightersStartAtTheArenasSpawnPoints) {
     }
 }
 
+// A fighter moved to its spawn takes its weapon along. On map 20 the spawns of slots 0 and 2 lie
+// across a wall from where the scene first puts them: a weapon left behind was held by its hinge
+// from the far side of the wall for the whole match, and neither fighter could hurt anyone.
+TEST_F(ArenaTest, EveryWeaponStartsInItsOwnersHand) {
+    gm->TypePl = {1, 1, 1, 1};
+    for (int map : {3, 20, 41}) {
+        StartArena(map);
+        // The hands and feet of each slot: nothing of the stick figure hangs from them, only weapons.
+        std::set<const eng::Rigidbody2D*> holders[4];
+        for (int s = 0; s < 4; ++s) {
+            eng::GameObject* root = world->Find(game::FighterTemplateName(s));
+            ASSERT_NE(root, nullptr);
+            const auto* hub = root->GetComponentInChildren<game::PlayerDirection>();
+            ASSERT_NE(hub, nullptr);
+            holders[s].insert(hub->mainsR.begin(), hub->mainsR.end());
+            holders[s].insert(hub->PiedsR.begin(), hub->PiedsR.end());
+        }
+        for (int ticks : {1, begin->count - 2, 100}) {
+            Step(ticks);
+            // Each grip (a hinge, a weld, or a chain no longer than its length) held by a hand or a foot,
+            // against the limb that holds it.
+            int grips[4] = {};
+            auto check = [&](const eng::Joint2D& joint, eng::Vec2 anchor, float reach) {
+                for (int s = 0; s < 4; ++s)
+                    if (const auto* limb = joint.connectedBody(); holders[s].count(limb)) {
+                        const auto* part = joint.gameObject()->GetComponent<eng::Rigidbody2D>();
+                        ASSERT_NE(part, nullptr);
+                        const float gap = (part->GetRelativePoint(anchor) - limb->position()).Length();
+                        EXPECT_LT(gap, reach)
+                            << "map " << map << " slot " << s << " after " << ticks << " ticks";
+                        ++grips[s];
+                    }
+            };
+            for (const auto* hinge : world->FindObjectsOfType<eng::HingeJoint2D>())
+                check(*hinge, hinge->anchor(), 1.0f);
+            for (const auto* weld : world->FindObjectsOfType<eng::FixedJoint2D>())
+                check(*weld, weld->anchor, 1.0f);
+            for (const auto* chain : world->FindObjectsOfType<eng::DistanceJoint2D>())
+                check(*chain, chain->anchor, chain->distance + 1.0f);
+            for (int s = 0; s < 4; ++s) EXPECT_GE(grips[s], 1) << "map " << map << " slot " << s;
+        }
+    }
+}
+
 // ---- Sky and borders ----
 
 struct SkyCase {
@@ -304,6 +351,54 @@ TEST_F(arena_saved_map, TilesAreBuiltFromTheFileWithZScaleZero) {
     for (auto* a : fitting) EXPECT_TRUE(a->enabled());
     Step(26);
     for (auto* a : fitting) EXPECT_FALSE(a->enabled());
+}
+
+// A map file made by hand, or damaged, may hold any number: each value is checked before its
+// tile is built, and a tile no editor could make is left out with a line naming the map and the
+// tile. A single one of them used to stop the game at the first step of the physics.
+TEST_F(arena_saved_map, TilesWithValuesNoTileCanHaveAreLeftOutWithALogLine) {
+    struct Case {
+        const char* what;
+        game::TileData record;
+        const char* fault;
+    } cases[] = {
+        {"a huge ground block", Record(0, 0, -5, 0, -2.1e38f, 1), "size -2.1e+38, 1 is beyond 1000"},
+        {"a huge falling block", Record(1, 0, 5, 0, 1e20f, 1e20f), "size 1e+20, 1e+20 is beyond 1000"},
+        {"a hinge far away", Record(10, 1e7f, 0, 0, 1, 1), "position 1e+07, 0 is beyond 10000"},
+        {"a block without a place", Record(0, NAN, 0, 0, 1, 1), "position nan, 0 is not a number"},
+        {"a block turned without end", Record(3, 0, 0, INFINITY, 1, 1), "rotation inf is not a number"},
+        {"a block turned many times", Record(0, 0, 0, 1e9f, 1, 1), "rotation 1e+09 is beyond 360"},
+        {"a kind that does not exist", Record(99, 0, 0, 0, 1, 1), "id 99 is no tile kind (0 to 10)"},
+        {"a negative kind", Record(-1, 0, 0, 0, 1, 1), "id -1 is no tile kind (0 to 10)"},
+    };
+    game::MapFolder::EnsureExists();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::Log::Clear();
+        SaveMap("01", {Record(0, 0, -2, 0, 40, 1), c.record});
+        StartArena(42);
+        Step(50);  // the tiles are played: nothing reaches the physics that it cannot take
+        EXPECT_EQ(begin->tilesBuilt, 1);
+        EXPECT_TRUE(Logged(std::string("Map 01: tile 2 skipped: ") + c.fault));
+    }
+    // The limits themselves are tiles like any other.
+    SaveMap("01", {Record(0, 10000, -10000, 359.9f, 1000, -1000), Record(8, -10000, 0, -90, 1, 1)});
+    StartArena(42);
+    Step(50);
+    EXPECT_EQ(begin->tilesBuilt, 2);
+}
+
+TEST_F(arena_saved_map, AMapNumberWithNoMapBehindItIsLogged) {
+    game::MapFolder::EnsureExists();
+    SaveMap("01", {Record(0, 0, 0, 0, 4, 1)});
+    for (int number : {43, 140}) {
+        eng::Log::Clear();
+        StartArena(number);
+        EXPECT_EQ(begin->tilesBuilt, 0);
+        const std::string line = "Map " + std::to_string(number) + ": no saved map has that number (1 saved)";
+        ASSERT_EQ(eng::Log::Errors().size(), 1u) << number;
+        EXPECT_EQ(eng::Log::Errors()[0], line);
+    }
 }
 
 TEST_F(arena_saved_map, StrayFilesDoNotShiftTheNumbersAndAMissingMapBuildsNoTiles) {

@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "platform/app/app.h"
 #include "platform/core/log.h"
@@ -234,6 +236,85 @@ TEST_F(GameManagerTest, StoredValuesThatWouldBreakTheGameFallBackToDefaults) {
         std::size_t warnings = 0;
         for (auto& l : eng::Log::Lines()) warnings += l.level == eng::LogLevel::Warning;
         EXPECT_GE(warnings, 3u) << c.prefs;
+    }
+}
+
+// Hand-edited numbers outside what the game can set: each falls back to its default with the
+// warning every range check gives, and the limits themselves are kept.
+TEST_F(GameManagerTest, StoredNumbersOutsideTheirFieldsRangeFallBackWithAWarning) {
+    struct Case {
+        const char* key;
+        const char* stored;
+        std::function<double(const GameManager&)> field;
+        double expected;
+        bool warned;
+    } cases[] = {
+        {"coin", "-5", [](auto& g) { return g.coins; }, 0, true},
+        {"coin", "2147483647", [](auto& g) { return g.coins; }, 2147483647, false},
+        {"exp", "-1", [](auto& g) { return g.exp; }, 0, true},
+        {"value", "-3", [](auto& g) { return g.nombreParty; }, 0, true},
+        {"weaponB", "-2147483648", [](auto& g) { return g.weaponB; }, 0, true},
+        {"weaponP", "47", [](auto& g) { return g.weaponP; }, 0, true},
+        {"weaponP", "46", [](auto& g) { return g.weaponP; }, 46, false},
+        {"outR", "3", [](auto& g) { return g.Outline2; }, 1, true},
+        {"mode", "7", [](auto& g) { return g.Mode; }, 0, true},
+        {"param", "16", [](auto& g) { return g.Param; }, 1, true},
+        {"music", "1.5", [](auto& g) { return g.VolumeMusic; }, 0.1f, true},
+        {"damageMult", "5", [](auto& g) { return g.damageMult; }, 5, false},
+        {"damageMult", "5.5", [](auto& g) { return g.damageMult; }, 1, true},
+        {"jumpTime", "4", [](auto& g) { return g.jumpTime; }, 30, true},
+        {"jumpForce", "1000", [](auto& g) { return g.jumpForce; }, 175, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.stored);
+        std::ofstream(dir / "prefs.json") << "{\"" << c.key << "\": " << c.stored << "}";
+        Restart();
+        eng::Log::Clear();
+        GameManager& gm = Start();
+        EXPECT_FLOAT_EQ(static_cast<float>(c.field(gm)), static_cast<float>(c.expected));
+        const std::string warning = std::string("Stored \"") + c.key + "\" " + c.stored;
+        bool warned = false;
+        for (auto& l : eng::Log::Lines())
+            warned |= l.level == eng::LogLevel::Warning && l.text.starts_with(warning) &&
+                      l.text.ends_with(": default used");
+        EXPECT_EQ(warned, c.warned);
+    }
+}
+
+// --set goes through the same ranges: a value outside is refused with the range, and the field
+// keeps what it held.
+TEST_F(GameManagerTest, SetFieldRefusesValuesOutsideTheFieldsRange) {
+    GameManager& gm = Start();
+    struct Case {
+        const char* field;
+        const char* value;
+        const char* range;  // nothing: accepted
+    } cases[] = {
+        {"TeamPl", "9,-7,0,0", "0..3"},
+        {"TypePl", "7,7,7,7", "-1..3"},
+        {"damageMult", "-1", "0..5"},
+        {"jumpTime", "0", "5..55"},
+        {"map", "9999", "0..140"},
+        {"map", "-5", "0..140"},
+        {"weaponB", "-2147483648", "0..46"},
+        {"Mode", "7", "-1..6"},
+        {"VictoryPl", "-1,0,0,0", "0..2147483647"},
+        {"map", "140", nullptr},
+        {"TypePl", "-1,3,0,1", nullptr},
+        {"damageMult", "5", nullptr},
+        {"VictoryPl", "2147483647,0,0,0", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + "=" + c.value);
+        const auto before = std::make_tuple(gm.TeamPl, gm.TypePl, gm.damageMult, gm.jumpTime, gm.map,
+                                            gm.weaponB, gm.Mode, gm.VictoryPl);
+        std::string err;
+        EXPECT_EQ(gm.SetField(c.field, c.value, err), c.range == nullptr);
+        if (c.range) {
+            EXPECT_EQ(err, std::string(c.field) + " must lie in " + c.range);
+            EXPECT_TRUE(before == std::make_tuple(gm.TeamPl, gm.TypePl, gm.damageMult, gm.jumpTime, gm.map,
+                                                  gm.weaponB, gm.Mode, gm.VictoryPl));
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 #include "editor/maps/level_input_test.h"
 
 #include "editor/maps/save_system.h"
-#include "platform/core/log.h"
+#include "editor/maps/tile_loading.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 
@@ -31,31 +31,14 @@ void LevelInputTest::Load(const std::string& mapLoad) {
     loaded->tiles.Clear();
 
     std::vector<eng::Ref<Tile>> created;
-    for (const auto& record : records)
-        if (Tile* t = Build(record)) created.emplace_back(t);
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (Tile* t = PlaceTile(world(), TilePrefab, records[i], mapLoad, static_cast<int>(i),
+                                eng::Random::Range(-1.0f, 1.0f)))
+            created.emplace_back(t);
     for (auto& obj : previous)
         if (obj) world().Destroy(obj.get());
     for (auto& t : created)
         if (t) t->addToList();
-}
-
-Tile* LevelInputTest::Build(const std::shared_ptr<TileData>& record) {
-    const std::int32_t id = record->id;
-    const bool known = id >= 0 && static_cast<std::size_t>(id) < TilePrefab.size() &&
-                       world().HasTemplate(TilePrefab[static_cast<std::size_t>(id)]);
-    eng::GameObject* obj = known ? world().Instantiate(TilePrefab[static_cast<std::size_t>(id)]) : nullptr;
-    Tile* tile = obj ? obj->GetComponent<Tile>() : nullptr;
-    if (!tile) {
-        if (obj) world().Destroy(obj);
-        eng::Log::Warning("No tile template for id " + std::to_string(id) + ": tile skipped");
-        return nullptr;
-    }
-    tile->tileData = record;  // the record itself, so that the list and the tile share it
-    eng::Transform& t = obj->transform();
-    t.SetPosition({record->position[0], record->position[1], eng::Random::Range(-1.0f, 1.0f)});
-    t.SetRotation(record->rotation);
-    t.SetLocalScale({record->scale[0], record->scale[1], 0});
-    return tile;
 }
 
 void LevelInputTest::DestroyExistingTiles() {

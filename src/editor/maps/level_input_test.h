@@ -25,16 +25,12 @@ class LevelInputTest : public eng::Behaviour<LevelInputTest> {
     // to the map file of that name.
     void Save(const std::string& mapSave);
     // Replaces the scene's tiles by those of the map file; leaves the scene as it is when the
-    // file gives nothing. Records whose id has no template are skipped with a log line.
+    // file gives nothing. Records that are no tile (see PlaceTile) are skipped with a log line.
     void Load(const std::string& mapLoad);
     // Destroys every tile object of the scene (at the end of the frame).
     void DestroyExistingTiles();
 
     bool CallMethod(std::string_view method) override;
-
-  private:
-    // The tile made from the record's template, or null (logged) when there is none.
-    Tile* Build(const std::shared_ptr<TileData>& record);
 };
 
 }  // namespace game

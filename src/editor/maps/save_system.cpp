@@ -1,8 +1,6 @@
 #include "editor/maps/save_system.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "editor/maps/map_file_reader.h"
@@ -85,12 +83,11 @@ std::shared_ptr<SaveData> SaveSystem::LoadTile(const std::string& saveName) {
     eng::Log::Info("Load  " + saveName);
     const fs::path path = MapFolder::FilePath(saveName);
     std::shared_ptr<SaveData> map;
-    std::error_code ec;
-    if (fs::is_regular_file(path, ec)) {
-        std::ifstream in(path, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.good() || in.eof()) map = MapFileReader::Read(bytes);
-    }
+    // Only a regular file, and none larger than any map grows: a FIFO, a device or a huge file
+    // under a map's name reads as a missing map.
+    std::string bytes;
+    if (eng::ReadRegularFile(path, eng::kMaxStoreFileBytes, bytes) == eng::FileRead::Read)
+        map = MapFileReader::Read(bytes);
     if (!map) eng::Log::Error("Save file not fount in " + path.string());
     return map;
 }

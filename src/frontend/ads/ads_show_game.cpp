@@ -1,6 +1,9 @@
 #include "frontend/ads/ads_show_game.h"
 
+#include <limits>
+
 #include "frontend/ads/ad_manager.h"
+#include "platform/core/math.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/store/preferences.h"
@@ -19,11 +22,11 @@ void AdsShowGame::Start() {
     Manager = world().Find("GameManager");
     gManag = Manager ? Manager->GetComponent<GameManager>() : nullptr;
     if (!transi) transi = world().Find("Transition");
-    match = eng::Preferences::GetInt("mat", 0);
+    match = StoredInt("mat", 0, 0, std::numeric_limits<int>::max());
     if (gManag && gManag->Survival) {
         chanceAds = eng::Random::Range(0, 2);
     } else {
-        ++match;
+        match = eng::math::AddSaturated(match, 1);
         eng::Preferences::SetInt("mat", match);
         eng::Preferences::Save();
         if (match % kBattlesPerInterstitial == 0) {

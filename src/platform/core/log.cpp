@@ -7,6 +7,7 @@ namespace {
 constexpr std::size_t kMaxKept = 20000;
 struct LogState {
     std::vector<LogLine> lines;
+    std::vector<std::string> errorLines;
     std::size_t total = 0;
     std::size_t errors = 0;
     bool quiet = false;
@@ -22,7 +23,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (s.lines.size() >= kMaxKept) s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxKept / 2);
     s.lines.push_back({level, std::string(text)});
     ++s.total;
-    if (level == LogLevel::Error) ++s.errors;
+    if (level == LogLevel::Error && ++s.errors <= Log::kMaxErrorsKept) s.errorLines.emplace_back(text);
     if (!s.quiet) {
         const char* tag = level == LogLevel::Error     ? "error: "
                           : level == LogLevel::Warning ? "warning: "
@@ -49,6 +50,9 @@ std::size_t Log::Count() {
 std::size_t Log::ErrorCount() {
     return State().errors;
 }
+const std::vector<std::string>& Log::Errors() {
+    return State().errorLines;
+}
 bool Log::Contains(std::string_view text) {
     return CountOf(text) > 0;
 }
@@ -61,6 +65,7 @@ std::size_t Log::CountOf(std::string_view text) {
 void Log::Clear() {
     auto& s = State();
     s.lines.clear();
+    s.errorLines.clear();
     s.total = 0;
     s.errors = 0;
 }

@@ -24,7 +24,11 @@ class Log {
     // All lines written since the last Clear (bounded: the oldest go first past a limit).
     static const std::vector<LogLine>& Lines();
     static std::size_t Count();
+    // Every error line since the last Clear is counted; the first kMaxErrorsKept are kept, in
+    // order, however many other lines come after them.
+    static constexpr std::size_t kMaxErrorsKept = 1000;
     static std::size_t ErrorCount();
+    static const std::vector<std::string>& Errors();
     static bool Contains(std::string_view text);
     static std::size_t CountOf(std::string_view text);
     static void Clear();

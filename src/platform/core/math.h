@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace eng {
 
@@ -122,6 +123,20 @@ inline float DeltaAngle(float a, float b) {
 }
 inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f * 8);
+}
+// a + b held to the int range: counters kept for a player (coins, experience, matches) stop at
+// the limit instead of wrapping to negative.
+inline int AddSaturated(int a, int b) {
+    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+// A real rounded towards zero into the int range (NaN gives 0).
+inline int ToIntSaturated(double v) {
+    if (!(v == v)) return 0;
+    if (v >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
 }
 }  // namespace math
 

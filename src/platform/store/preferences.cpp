@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/log.h"
 #include "platform/store/json_file.h"
 
 namespace eng {
@@ -16,7 +17,29 @@ const nlohmann::json* Get(std::string_view key) {
     auto it = d.find(std::string(key));
     return it == d.end() ? nullptr : &*it;
 }
+void OfAnotherKind(std::string_view key, const char* wanted) {
+    Log::Warning("Preference \"" + std::string(key) + "\" is not " + wanted + ": default used");
+}
 }  // namespace
+
+std::optional<int> StoredIntOf(const nlohmann::json& v) {
+    constexpr long long kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<unsigned long long>();
+        return u <= static_cast<unsigned long long>(kMax) ? std::optional<int>(static_cast<int>(u))
+                                                          : std::nullopt;
+    }
+    if (v.is_number_integer()) {
+        const auto i = v.get<long long>();
+        return i >= kMin && i <= kMax ? std::optional<int>(static_cast<int>(i)) : std::nullopt;
+    }
+    if (v.is_number_float()) {
+        // A whole real written by hand counts as an integer.
+        const double d = v.get<double>();
+        if (std::isfinite(d) && d == std::floor(d) && d >= kMin && d <= kMax) return static_cast<int>(d);
+    }
+    return std::nullopt;
+}
 
 void Preferences::Open(const std::filesystem::path& folder) {
     Store().Open(folder / "prefs.json");
@@ -38,30 +61,26 @@ void Preferences::DeleteAll() {
 int Preferences::GetInt(std::string_view key, int defaultValue) {
     const auto* v = Get(key);
     if (!v) return defaultValue;
-    if (v->is_number_integer()) {
-        auto i = v->get<long long>();
-        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return defaultValue;
-        return static_cast<int>(i);
-    }
-    if (v->is_number_float()) {
-        double d = v->get<double>();
-        // A whole real written by hand counts as an integer.
-        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 2e9) return static_cast<int>(d);
-    }
+    if (const auto i = StoredIntOf(*v)) return *i;
+    OfAnotherKind(key, "an integer from -2147483648 to 2147483647");
     return defaultValue;
 }
 
 float Preferences::GetFloat(std::string_view key, float defaultValue) {
     const auto* v = Get(key);
-    if (!v || !v->is_number()) return defaultValue;
-    double d = v->get<double>();
-    return std::isfinite(d) ? static_cast<float>(d) : defaultValue;
+    if (!v) return defaultValue;
+    const double d = v->is_number() ? v->get<double>() : NAN;
+    if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max()) return static_cast<float>(d);
+    OfAnotherKind(key, "a number");
+    return defaultValue;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
     const auto* v = Get(key);
-    if (!v || !v->is_string()) return std::string(defaultValue);
-    return v->get<std::string>();
+    if (!v) return std::string(defaultValue);
+    if (v->is_string()) return v->get<std::string>();
+    OfAnotherKind(key, "a text");
+    return std::string(defaultValue);
 }
 
 void Preferences::SetInt(std::string_view key, int value) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,7 +20,8 @@ class Preferences {
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    // A key of another kind reads as the default.
+    // A key of another kind (a real that is not whole, or beyond the int range, for an integer)
+    // reads as the default, with a warning.
     static int GetInt(std::string_view key, int defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
@@ -29,5 +32,8 @@ class Preferences {
     // Writes the file; false when it could not be written.
     static bool Save();
 };
+
+// A stored value as an int: an integer, or a whole real, within the int range.
+std::optional<int> StoredIntOf(const nlohmann::json& value);
 
 }  // namespace eng

@@ -1,9 +1,8 @@
 #include "platform/store/save_game.h"
 
-#include <limits>
-
 #include "platform/core/log.h"
 #include "platform/store/json_file.h"
+#include "platform/store/preferences.h"
 
 namespace eng {
 namespace {
@@ -45,12 +44,12 @@ std::vector<int> SaveGame::LoadInts(std::string_view key, std::vector<int> defau
     }
     std::vector<int> out;
     for (auto& e : *v) {
-        if (!e.is_number_integer() || e.get<long long>() < std::numeric_limits<int>::min() ||
-            e.get<long long>() > std::numeric_limits<int>::max()) {
+        const auto i = e.is_number_integer() ? StoredIntOf(e) : std::nullopt;
+        if (!i) {
             TypeMismatch(key);
             return defaultValue;
         }
-        out.push_back(e.get<int>());
+        out.push_back(*i);
     }
     return out;
 }
@@ -76,11 +75,12 @@ std::vector<bool> SaveGame::LoadBools(std::string_view key, std::vector<bool> de
 int SaveGame::LoadInt(std::string_view key, int defaultValue) {
     const auto* v = Get(key);
     if (!v) return defaultValue;
-    if (!v->is_number_integer()) {
+    const auto i = v->is_number_integer() ? StoredIntOf(*v) : std::nullopt;
+    if (!i) {
         TypeMismatch(key);
         return defaultValue;
     }
-    return v->get<int>();
+    return *i;
 }
 
 bool SaveGame::SaveInts(std::string_view key, const std::vector<int>& value) {

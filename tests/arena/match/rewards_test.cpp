@@ -70,6 +70,37 @@ TEST_F(MatchTest, VictoryPointsGoToEverySlotOfTheWinningTeam) {
     EXPECT_EQ(LogLines("Winning Team = 1"), 1);
 }
 
+// Counters at the int limit stay there: a player with every coin an int holds keeps them all.
+TEST_F(MatchTest, PaymentsAndVictoryPointsStopAtTheLimit) {
+    struct Case {
+        int coins, gold, exp, gain, victories;
+        int coinsAfter, expAfter, victoriesAfter;
+    } cases[] = {
+        {100, 5, 40, 20, 2, 105, 60, 3},
+        {INT_MAX - 2, 5, INT_MAX - 1, 20, INT_MAX - 1, INT_MAX, INT_MAX, INT_MAX},
+        {INT_MAX, 5, INT_MAX, 20, INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+    };
+    gm->TypePl = {0, 1, -1, -1};
+    Build();
+    game::StickmanManag& ref = *match.referee;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.coins);
+        gm->coins = c.coins;
+        gm->exp = c.exp;
+        gm->VictoryPl = {c.victories, 0, 0, 0};
+        ref.goldToWin = c.gold;
+        ref.expToWin = c.gain;
+        ref.WinningTeam = 0;
+        ref.pointVictoryCalc();
+        ref.EndGameCalculation();
+        EXPECT_EQ(gm->coins, c.coinsAfter);
+        EXPECT_EQ(gm->exp, c.expAfter);
+        EXPECT_EQ(gm->VictoryPl[0], c.victoriesAfter);
+        EXPECT_EQ(eng::Preferences::GetInt("coin"), c.coinsAfter);
+        EXPECT_EQ(eng::Preferences::GetInt("exp"), c.expAfter);
+    }
+}
+
 // ---- The level formula and its bar ----
 
 TEST(match_level, FollowsTheFormulaInSinglePrecision) {
@@ -103,7 +134,10 @@ TEST_P(match_bar, FillsFromTheLevelsStartToTheNext) {
 INSTANTIATE_TEST_SUITE_P(Experience, match_bar,
                          ::testing::Values(BarCase{0, 0, 0, 11, 0}, BarCase{11, 0, 0, 11, 1},
                                            BarCase{12, 1, 11, 44, 1.0f / 33},
-                                           BarCase{50, 2, 44, 100, 6.0f / 56}, BarCase{100, 3, 100, 177, 0}));
+                                           BarCase{50, 2, 44, 100, 6.0f / 56}, BarCase{100, 3, 100, 177, 0},
+                                           // The most experience an int holds: the next level would
+                                           // start beyond it.
+                                           BarCase{INT_MAX, 13902, 2147395584, INT_MAX, 1}));
 
 TEST_F(MatchTest, ThePanelStartsWithTheCoinsAndLevel) {
     gm->coins = 123;

@@ -2,6 +2,8 @@
 // and the tile records that tie the two together.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "editor/maps/level_input_test.h"
 #include "editor/maps/map_file_reader.h"
 #include "editor/maps/save_system.h"
@@ -128,6 +130,26 @@ TEST_F(EditorSceneTest, RecordsWithoutATemplateAreSkippedWithALogLine) {
     EXPECT_EQ(SaveData::current->tiles.Count(), 3);
     EXPECT_TRUE(eng::Log::Contains("No tile template for id 10: tile skipped"));
     EXPECT_TRUE(eng::Log::Contains("No tile template for id 4: tile skipped"));
+}
+
+TEST_F(EditorSceneTest, RecordsNoTileCanHaveAreSkippedWithALogLineNamingTheMap) {
+    auto record = [](int id, float size, float x) {
+        auto r = std::make_shared<game::TileData>();
+        r->id = id;
+        r->scale = {size, 1};
+        r->position = {x, 0};
+        return r;
+    };
+    SaveData::current = std::make_shared<SaveData>();
+    for (auto r : {record(0, 3, 0), record(1, 1e20f, 5), record(6, 2, NAN)}) SaveData::current->tiles.Add(r);
+    ASSERT_TRUE(game::SaveSystem::Save("04"));
+    SaveData::current.reset();
+    loader->Load("04");
+    world->RunFixedFrames(1);
+    EXPECT_EQ(Tiles().size(), 1u);
+    EXPECT_EQ(SaveData::current->tiles.Count(), 1);
+    EXPECT_TRUE(eng::Log::Contains("Map 04: tile 2 skipped: size 1e+20, 1 is beyond 1000"));
+    EXPECT_TRUE(eng::Log::Contains("Map 04: tile 3 skipped: position nan, 0 is not a number"));
 }
 
 TEST_F(EditorSceneTest, TileRecordOperations) {

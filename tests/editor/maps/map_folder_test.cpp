@@ -8,6 +8,8 @@
 #include "editor/maps/save_system.h"
 #include "map_test_util.h"
 #include "platform/core/world.h"
+#include "support/file_size_limit.h"
+#include "support/not_regular_files.h"
 
 namespace {
 
@@ -104,9 +106,11 @@ TEST_F(MapFolderTest, SaveCreatesTheFolderAndLogsTheName) {
 TEST_F(MapFolderTest, FailedSaveLeavesTheOldMapWhole) {
     const std::string old = maptest::LoadHex("map_n5_c8.hex");
     WriteFile("01.fun", old);
-    fs::create_directories(Saves() / "01.fun.tmp");  // the temporary file cannot be written
     game::SaveData::Current().tiles.Clear();
-    EXPECT_FALSE(SaveSystem::Save("01"));
+    {
+        test_support::FileSizeLimit full(8);  // the new file cannot be written whole
+        EXPECT_FALSE(SaveSystem::Save("01"));
+    }
     EXPECT_FALSE(eng::Log::Contains("Save 01"));
     EXPECT_EQ(ReadFile(Saves() / "01.fun"), old);
     auto map = SaveSystem::LoadTile("01");
@@ -125,6 +129,34 @@ TEST_F(MapFolderTest, LoadLogsTheNameAndAMissingFileAsAnError) {
     EXPECT_TRUE(eng::Log::Contains("Load  04"));
     EXPECT_TRUE(eng::Log::Contains("Save file not fount in " + (Saves() / "04.fun").string()));
     EXPECT_EQ(eng::Log::ErrorCount(), 1u);
+}
+
+// What else may stand under a map's name: read as a missing map, without holding the game or
+// filling its memory, and never replaced by a save.
+TEST_F(MapFolderTest, AMapThatIsNoRegularFileIsNeitherReadNorWrittenOver) {
+    auto cases = test_support::NotRegularFiles();
+    cases.push_back({"a file larger than any map (sparse)",
+                     [](const fs::path& p) {
+                         std::ofstream(p, std::ios::binary) << maptest::LoadHex("map_n1_c4.hex");
+                         fs::resize_file(p, std::uintmax_t{1} << 30);
+                     },
+                     nullptr});
+    const fs::path file = Saves() / "01.fun";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Saves());
+        fs::create_directories(Saves());
+        c.make(file);
+        const auto type = fs::symlink_status(file).type();
+        eng::Log::Clear();
+        EXPECT_FALSE(SaveSystem::LoadTile("01"));
+        EXPECT_TRUE(eng::Log::Contains("Save file not fount in " + file.string()));
+        if (!c.why) continue;  // a regular file, however large, may be saved over
+        game::SaveData::Current().tiles.Clear();
+        EXPECT_FALSE(SaveSystem::Save("01"));
+        EXPECT_TRUE(eng::Log::Contains("Not written: " + file.string() + " " + c.why));
+        EXPECT_EQ(fs::symlink_status(file).type(), type);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "fighter/health/health_fixture.h"
@@ -199,6 +200,16 @@ TEST_F(health_death_sequence, ColliderOffAfterThreeSecondsHiddenAfterSixLastFigh
     EXPECT_TRUE(Simulated(second));
     EXPECT_TRUE(Fill(second)->activeSelf());
     EXPECT_EQ(eng::Preferences::GetInt("value", 0), 2);
+}
+
+TEST_F(health_death_sequence, TheKnockOutCountStopsAtTheLimit) {
+    eng::Preferences::SetInt("value", INT_MAX);
+    Mortal first = Join(0, 0);
+    Join(1, 1);
+    Step(1);
+    first.hp->ApplyDamage(20);
+    EXPECT_EQ(eng::Preferences::GetInt("value", 0), INT_MAX);
+    EXPECT_EQ(gm->nombreParty, INT_MAX);
 }
 
 // ---- The arena set-up puts a fighter on its team ----

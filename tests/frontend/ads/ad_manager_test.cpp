@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <fstream>
 #include <vector>
@@ -177,6 +178,13 @@ TEST_F(AdGlue, EverySixthBattleStartShowsAnInterstitialAndSurvivalLeavesTheCount
         if (Net().adOnScreen()) Net().CloseAd();
         Run(0.1f);
     }
+}
+
+TEST_F(AdGlue, TheBattleCountStopsAtTheLimit) {
+    StartMenu();
+    eng::Preferences::SetInt("mat", INT_MAX);
+    EnterArena();
+    EXPECT_EQ(eng::Preferences::GetInt("mat"), INT_MAX);
 }
 
 TEST_F(AdGlue, AnInterstitialFreezesAndSilencesTheGameUntilItIsClosed) {

@@ -3,12 +3,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 
 #include "platform/app/app.h"
 #include "platform/core/log.h"
 #include "platform/store/json_file.h"
 #include "platform/store/preferences.h"
 #include "platform/store/save_game.h"
+#include "support/file_size_limit.h"
 
 namespace fs = std::filesystem;
 
@@ -26,6 +29,16 @@ class StoreTest : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir); }
     void Write(const std::string& file, const std::string& text) { std::ofstream(dir / file) << text; }
+    std::string Read(const std::string& file) const {
+        std::ifstream in(dir / file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // The names in the folder.
+    std::set<std::string> Names() const {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+        return names;
+    }
     fs::path dir;
 };
 
@@ -45,25 +58,36 @@ TEST_F(StoreTest, PreferencesRoundTripThroughTheFile) {
     EXPECT_EQ(eng::Preferences::GetInt("mode", 7), 7);
 }
 
-TEST_F(StoreTest, PreferencesOfAnotherKindReadAsTheDefault) {
-    Write("prefs.json", R"({"a": "text", "b": 2, "c": 2.5, "d": 1.0, "e": 99999999999})");
+TEST_F(StoreTest, PreferencesOfAnotherKindReadAsTheDefaultWithAWarning) {
+    Write("prefs.json", R"({"a": "text", "b": 2, "c": 2.5, "d": 1.0, "e": 99999999999,
+                            "f": 18446744073709551615, "g": 1e300, "h": [1]})");
     eng::Preferences::Open(dir);
     struct Case {
         const char* key;
         int asInt;
         float asFloat;
         const char* asString;
+        int warnings;  // of the three reads
     } cases[] = {
-        {"a", -1, -1.0f, "text"},
-        {"b", 2, 2.0f, "-"},             // an integer reads as a real too
-        {"c", -1, 2.5f, "-"},            // a fraction is not an integer
-        {"d", 1, 1.0f, "-"},             // a whole real written by hand is
-        {"e", -1, 99999999999.0f, "-"},  // out of int range
+        {"a", -1, -1.0f, "text", 2},
+        {"b", 2, 2.0f, "-", 1},             // an integer reads as a real too
+        {"c", -1, 2.5f, "-", 2},            // a fraction is not an integer
+        {"d", 1, 1.0f, "-", 1},             // a whole real written by hand is
+        {"e", -1, 99999999999.0f, "-", 2},  // out of int range
+        {"f", -1, 18446744073709551615.0f, "-", 2},
+        {"g", -1, -1.0f, "-", 3},  // beyond what a real of the game holds
+        {"h", -1, -1.0f, "-", 3},
     };
     for (auto& c : cases) {
+        eng::Log::Clear();
         EXPECT_EQ(eng::Preferences::GetInt(c.key, -1), c.asInt) << c.key;
         EXPECT_FLOAT_EQ(eng::Preferences::GetFloat(c.key, -1), c.asFloat) << c.key;
         EXPECT_EQ(eng::Preferences::GetString(c.key, "-"), c.asString) << c.key;
+        int warnings = 0;
+        for (auto& l : eng::Log::Lines())
+            warnings += l.level == eng::LogLevel::Warning &&
+                        l.text.starts_with("Preference \"" + std::string(c.key) + "\" is not ");
+        EXPECT_EQ(warnings, c.warnings) << c.key;
     }
 }
 
@@ -104,18 +128,20 @@ TEST_F(StoreTest, SaveGameTypedArraysRoundTripAndMismatchesGiveTheDefault) {
 
 TEST_F(StoreTest, AtomicWriteLeavesNoTemporaryAndKeepsTheOldFileOnFailure) {
     fs::path file = dir / "prefs.json";
+    // A folder where an older game put its one temporary file is in nobody's way now.
+    fs::create_directories(dir / "prefs.json.tmp");
+    const std::set<std::string> expected{"prefs.json", "prefs.json.tmp"};
     ASSERT_TRUE(eng::WriteFileAtomic(file, "{\"a\": 1}\n"));
     ASSERT_TRUE(eng::WriteFileAtomic(file, "{\"a\": 2}\n"));
-    EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
-    std::ifstream in(file);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(text, "{\"a\": 2}\n");
-    // A folder standing where the temporary file goes makes the write fail; the old file stays.
-    fs::create_directories(dir / "prefs.json.tmp");
-    EXPECT_FALSE(eng::WriteFileAtomic(file, "{\"a\": 3}\n"));
-    std::ifstream again(file);
-    std::string kept((std::istreambuf_iterator<char>(again)), {});
-    EXPECT_EQ(kept, "{\"a\": 2}\n");
+    EXPECT_EQ(Names(), expected);
+    EXPECT_EQ(Read("prefs.json"), "{\"a\": 2}\n");
+    // A write that fails half way, as on a full disk, leaves the old file whole and no temporary.
+    {
+        test_support::FileSizeLimit full(4);
+        EXPECT_FALSE(eng::WriteFileAtomic(file, "{\"a\": 3}\n"));
+    }
+    EXPECT_EQ(Read("prefs.json"), "{\"a\": 2}\n");
+    EXPECT_EQ(Names(), expected);
 }
 
 TEST(AppTest, LanguagesFromLocales) {
