@@ -20,6 +20,7 @@
 #include "weapons/ranged/crossbow/crossbow_template.h"
 #include "weapons/ranged/guitar/guitar_template.h"
 #include "weapons/ranged/gun/gun_template.h"
+#include "weapons/ranged/portal_gun/portal_gun_template.h"
 #include "weapons/ranged/potion/potion_template.h"
 #include "weapons/ranged/scepter/scepter_template.h"
 #include "weapons/ranged/sniper/sniper_template.h"
@@ -47,7 +48,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {13, "Guitar", 29, R, &kGuitarFamily},
     {14, "Katana", 29, M, nullptr},
     {15, "Bomb", 29, R, &kBombFamily},
-    {16, "Portal Gun", 23, R, nullptr},
+    {16, "Portal Gun", 23, R, &kPortalGunFamily},
     {17, "scythe", 29, M, nullptr},
     {18, "Circular Saw", 20, M, nullptr},
     {19, "Axe", 29, M, &kAxeFamily},

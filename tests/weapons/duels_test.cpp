@@ -52,6 +52,7 @@ const Duel kDuels[] = {
     {13, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},  // guitar
     {5, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},   // scepter
     {37, true, {"numAbility 0", "numAbility 1", "numAbility 2", "eff.rbLink = "}},    // harp
+    {16, true},                                                                       // portal gun
 };
 
 int Seeds() {
