@@ -20,6 +20,7 @@
 #include "weapons/ranged/crossbow/crossbow_template.h"
 #include "weapons/ranged/guitar/guitar_template.h"
 #include "weapons/ranged/gun/gun_template.h"
+#include "weapons/ranged/paintbrush/paintbrush_template.h"
 #include "weapons/ranged/portal_gun/portal_gun_template.h"
 #include "weapons/ranged/potion/potion_template.h"
 #include "weapons/ranged/scepter/scepter_template.h"
@@ -62,7 +63,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {27, "Pickaxe", 29, M, nullptr},
     {28, "Shuriken", 29, R, nullptr},
     {29, "Iron Hand", 25, R, nullptr},
-    {30, "PaintBrush", 25, R, nullptr},
+    {30, "PaintBrush", 25, R, &kPaintbrushFamily},
     {31, "Battle axe", 24, M, nullptr},
     {32, "Arm Cannon", 21, R, &kArmCannonFamily},
     {33, "Cards", 29, R, nullptr},

@@ -53,6 +53,7 @@ const Duel kDuels[] = {
     {5, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},   // scepter
     {37, true, {"numAbility 0", "numAbility 1", "numAbility 2", "eff.rbLink = "}},    // harp
     {16, true},                                                                       // portal gun
+    {30, true},                                                                       // paintbrush
 };
 
 int Seeds() {
