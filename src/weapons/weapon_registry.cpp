@@ -17,6 +17,7 @@
 #include "weapons/ranged/bazooka/bazooka_template.h"
 #include "weapons/ranged/bomb/bomb_template.h"
 #include "weapons/ranged/bow/bow_template.h"
+#include "weapons/ranged/cards/cards_template.h"
 #include "weapons/ranged/crossbow/crossbow_template.h"
 #include "weapons/ranged/guitar/guitar_template.h"
 #include "weapons/ranged/gun/gun_template.h"
@@ -66,7 +67,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {30, "PaintBrush", 25, R, &kPaintbrushFamily},
     {31, "Battle axe", 24, M, nullptr},
     {32, "Arm Cannon", 21, R, &kArmCannonFamily},
-    {33, "Cards", 29, R, nullptr},
+    {33, "Cards", 29, R, &kCardsFamily},
     {34, "Staff", 29, M, nullptr},
     {35, "Potion", 29, R, &kPotionFamily},
     {36, "Crossbow", 24, R, &kCrossbowFamily},

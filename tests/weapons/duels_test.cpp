@@ -54,6 +54,7 @@ const Duel kDuels[] = {
     {37, true, {"numAbility 0", "numAbility 1", "numAbility 2", "eff.rbLink = "}},    // harp
     {16, true},                                                                       // portal gun
     {30, true},                                                                       // paintbrush
+    {33, true, {"colorAbility = "}},                                                  // cards
 };
 
 int Seeds() {

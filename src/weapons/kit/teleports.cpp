@@ -48,9 +48,26 @@ void LetGoOfGround(eng::Rigidbody2D& body) {
     if (auto* foot = body.GetComponent<Pied>()) foot->haut = false;
 }
 
+namespace {
+
+// Puts a body there now, and asks for it to stay there through the step: of two moves asked of
+// one body in a step the later counts, so a move the fighter's own step asked earlier (towards
+// where it was) does not carry it back.
+void PutAt(eng::Rigidbody2D& rb, eng::Vec2 at) {
+    rb.SetPosition(at);
+    rb.MovePosition(at);
+}
+
+}  // namespace
+
 void CarryTo(const std::vector<eng::Rigidbody2D*>& bodies, eng::Vec2 target) {
     for (auto* rb : bodies)
-        if (rb) rb->SetPosition(target);
+        if (rb) PutAt(*rb, target);
+}
+
+void CarryBy(const std::vector<eng::Rigidbody2D*>& bodies, eng::Vec2 offset) {
+    for (auto* rb : bodies)
+        if (rb) PutAt(*rb, rb->position() + offset);
 }
 
 }  // namespace kit

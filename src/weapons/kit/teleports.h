@@ -65,8 +65,11 @@ class FighterHold {
 
 // A foot part lets go of the ground (Pied.haut = false) when its body is carried away.
 void LetGoOfGround(eng::Rigidbody2D& body);
-// Carries each body (move-position) to one target point.
+// Puts each body at one target point, at once (a trip is longer than a body may be carried
+// through one physics step).
 void CarryTo(const std::vector<eng::Rigidbody2D*>& bodies, eng::Vec2 target);
+// Puts each body at once where one offset takes it, keeping the figure's shape.
+void CarryBy(const std::vector<eng::Rigidbody2D*>& bodies, eng::Vec2 offset);
 
 }  // namespace kit
 
