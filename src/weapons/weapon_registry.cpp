@@ -8,9 +8,12 @@
 #include "platform/core/world.h"
 #include "weapons/framework/impact_burst.h"
 #include "weapons/melee/axe/axe_template.h"
+#include "weapons/melee/battle_axe/battle_axe_template.h"
 #include "weapons/melee/dagger/dagger_template.h"
 #include "weapons/melee/flail/flail_template.h"
+#include "weapons/melee/gloves/gloves_template.h"
 #include "weapons/melee/hammer/hammer_template.h"
+#include "weapons/melee/lollipop/lollipop_template.h"
 #include "weapons/melee/spear/spear_template.h"
 #include "weapons/melee/sword/sword_template.h"
 #include "weapons/ranged/arm_cannon/arm_cannon_template.h"
@@ -43,7 +46,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {6, "Flail", 29, M, &kFlailFamily},
     {7, "Bow", 29, R, &kBowFamily},
     {8, "Boomerang", 23, R, nullptr},
-    {9, "Boxing Gloves", 17, M, nullptr},
+    {9, "Boxing Gloves", 17, M, &kBoxingGlovesFamily},
     {10, "Ice cream", 24, M, nullptr},
     {11, "Boots", 29, M, nullptr},
     {12, "Dagger", 29, M, &kDaggerFamily},
@@ -65,23 +68,23 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {28, "Shuriken", 29, R, nullptr},
     {29, "Iron Hand", 25, R, nullptr},
     {30, "PaintBrush", 25, R, &kPaintbrushFamily},
-    {31, "Battle axe", 24, M, nullptr},
+    {31, "Battle axe", 24, M, &kBattleAxeFamily},
     {32, "Arm Cannon", 21, R, &kArmCannonFamily},
     {33, "Cards", 29, R, &kCardsFamily},
     {34, "Staff", 29, M, nullptr},
     {35, "Potion", 29, R, &kPotionFamily},
     {36, "Crossbow", 24, R, &kCrossbowFamily},
     {37, "Harp", 29, R, &kHarpFamily},
-    {38, "lollipop", 29, M, nullptr},
+    {38, "lollipop", 29, M, &kLollipopFamily},
     {39, "Lantern", 29, R, nullptr},
     {40, "Blades", 29, R, nullptr},
     {41, "Magnet", 29, R, nullptr},
     // No menu caption.
-    {42, " ", 29, M, nullptr},  // claws
-    {43, " ", 29, M, nullptr},  // mace
-    {44, " ", 29, M, nullptr},  // saber
-    {45, " ", 29, M, nullptr},  // wheels
-    {46, " ", 29, M, nullptr},  // whip
+    {42, " ", 29, M, &kClawsFamily},  // claws
+    {43, " ", 29, M, nullptr},        // mace
+    {44, " ", 29, M, nullptr},        // saber
+    {45, " ", 29, M, nullptr},        // wheels
+    {46, " ", 29, M, nullptr},        // whip
 }};
 
 constexpr bool NumberedInOrder() {

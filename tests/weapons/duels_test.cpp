@@ -38,15 +38,20 @@ const Duel kDuels[] = {
     {4, true},                                    // gun
     {6},                                          // flail
     {7, true},                                    // bow
+    {9, false, {"AUTO KNOCKBACK"}},               // boxing gloves: the flurry lands
     {12},                                         // dagger
     {15, true},                                   // bomb
     {19},                                         // axe
     {21, true},                                   // sniper
     {24, false, {"weakAttack", "strongAttack"}},  // spear
     {26, true},                                   // bazooka
-    {32, true, {"is efffect active = "}},         // arm cannon
+    // battle axe: all three abilities fire
+    {31, false, {"numAbility 0", "numAbility 1", "numAbility 2"}},
+    {32, true, {"is efffect active = "}},  // arm cannon
     // crossbow: both special abilities fired
     {36, true, {"Ability Power =0", "Ability Power =1"}},
+    {38},  // lollipop
+    {42},  // claws
 
     {35, true, {"Punch Potion", "numObj = "}},                                        // potion
     {13, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},  // guitar

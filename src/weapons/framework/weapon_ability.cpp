@@ -21,19 +21,26 @@ void WeaponAbility::activated(int timeAb, PlayerDirection* playdirPl, int numAbi
     TotalTime = static_cast<float>(time);
     if (auto clip = ActivationSound(); clip && source) source->PlayOneShot(clip);
 
-    if (!FirstTime && ListPrefabEffect && ListPrefabEffect->HasAbility(numAbility, name())) {
-        eng::Rigidbody2D* body = EffectBody();
-        eng::GameObject* parent = body ? body->gameObject() : gameObject();
-        const auto& templateName = ListPrefabEffect->PartEclat[static_cast<std::size_t>(numAbility)];
-        if (eng::GameObject* obj = world().Instantiate(templateName, parent)) {
-            obj->transform().SetLocalPosition(EffectOffset());
+    if (!FirstTime) {
+        if (eng::GameObject* obj = MakeEffect(numAbility, EffectBody(), playdirPl, TeamAb)) {
             effect = obj->GetComponent<EFFECT_CLASS>();
-            if (effect) effect->Init(body, playdirPl, TeamAb);
             OnEffectCreated(*obj);
             FirstTime = true;
         }
     }
     OnActivated();
+}
+
+eng::GameObject* WeaponAbility::MakeEffect(int numAbility, eng::Rigidbody2D* body, PlayerDirection* owner,
+                                           int team) {
+    if (!ListPrefabEffect || !ListPrefabEffect->HasAbility(numAbility, name())) return nullptr;
+    eng::GameObject* parent = EffectInWorld() ? nullptr : body ? body->gameObject() : gameObject();
+    const auto& templateName = ListPrefabEffect->PartEclat[static_cast<std::size_t>(numAbility)];
+    eng::GameObject* obj = world().Instantiate(templateName, parent);
+    if (!obj) return nullptr;
+    obj->transform().SetLocalPosition(EffectOffset());
+    if (auto* e = obj->GetComponent<EFFECT_CLASS>()) e->Init(body, owner, team);
+    return obj;
 }
 
 void WeaponAbility::FixedUpdate() {

@@ -52,6 +52,9 @@ class WeaponAbility : public ABILITY_CLASS {
     // The body the effect object is parented to and bound with, and its local position there.
     virtual eng::Rigidbody2D* EffectBody() const { return nullptr; }
     virtual eng::Vec3 EffectOffset() const { return {}; }
+    // The effect object lives on its own at the top of the scene (at EffectOffset in the world)
+    // instead of under the effect body; it is still bound to that body.
+    virtual bool EffectInWorld() const { return false; }
     // Keeps the effect object just created (the family's own field).
     virtual void OnEffectCreated(eng::GameObject& /*effectObject*/) {}
     // After the shared activation steps: show or hide the effect, swap layers, ...
@@ -67,6 +70,10 @@ class WeaponAbility : public ABILITY_CLASS {
 
     // Switches the ability off and undoes its set-up.
     void Finish();
+    // One effect object made from the effect list's entry numAbility, placed as EffectInWorld and
+    // EffectOffset say and bound to body, owner and team; null when the list has no such entry.
+    // activated() makes the ability's first one; a family that needs more makes them with this.
+    eng::GameObject* MakeEffect(int numAbility, eng::Rigidbody2D* body, PlayerDirection* owner, int team);
 };
 
 }  // namespace game

@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+#include "weapons/framework/limb_claim.h"
+
 namespace eng {
 class World;
 class GameObject;
@@ -22,6 +24,9 @@ struct WeaponFamily {
     // Draws the weapon's picture as sprite children of parent, the grip at parent's origin and the
     // weapon pointing up, at the size it has in the hand (the template draws itself with it).
     void (*drawPicture)(eng::World& world, eng::GameObject& parent);
+    // The limbs its controller claims. Only a weapon that holds on one limb can stand in, on any
+    // limb, for a weapon that is not in the game yet.
+    LimbClaim claim = LimbClaim::SingleLimb;
 };
 
 }  // namespace game

@@ -10,11 +10,12 @@
 
 #include "arena/arena_builder.h"
 #include "arena/boss/anime_fight_data.h"
-#include "arena/boss/boss_look.h"
 #include "arena/duel_scene.h"
 #include "arena/game_begin.h"
+#include "fighter/accessories/accessory_drawings.h"
 #include "fighter/bot_ai.h"
 #include "fighter/char_hp.h"
+#include "fighter/colour_code.h"
 #include "fighter/fighter_blueprint.h"
 #include "fighter/fighter_template.h"
 #include "fighter/player_direction.h"
@@ -160,12 +161,13 @@ TEST_F(BossFightTest, TheDrawnBossFillsSlot2) {
     auto* head = root->transform().Find(game::blueprint::kParts[game::blueprint::kHead].name);
     ASSERT_NE(head, nullptr);
     eng::Color want;
-    ASSERT_TRUE(game::BossLook::PaletteColor(boss->color3[0], want));
+    ASSERT_TRUE(game::colour_code::PaletteColor(boss->color3[0], want));
     const eng::Color got = head->gameObject()->GetComponent<eng::SpriteRenderer>()->color;
     EXPECT_FLOAT_EQ(got.r, want.r);
     EXPECT_FLOAT_EQ(got.g, want.g);
     EXPECT_FLOAT_EQ(got.b, want.b);
-    EXPECT_EQ(head->Find("BossAccessory") != nullptr, boss->skin3 > game::BossLook::kNoAccessory);
+    EXPECT_EQ(head->Find(game::accessories::TemplateName(boss->skin3)) != nullptr,
+              boss->skin3 > game::accessories::kNone);
 }
 
 TEST_F(BossFightTest, AGrownBossKeepsItsFirstFootWhereItStood) {
@@ -260,16 +262,16 @@ TEST_F(BossFightTest, TheBossHoldsItsExtraWeaponsInItsSecondHandAndFirstFoot) {
     EXPECT_TRUE(foot1) << boss->Data;
 }
 
-// The bosses whose records name a weapon of the melee families (hammer 2, flail 6, dagger
-// 12, axe 19, spear 24) or a shooter (bow 7, bazooka 26, crossbow 36) hold that weapon, not a
-// stand-in, on the limb the record names it for: main weapon in the first hand, second weapon in
-// the second, third on the first foot. A number is checked once its family is in the game. The
-// miner's and the warlord's hammer sits on the first foot, whose slot it claims, and spins there
-// without holding either arm. A main weapon held in both hands (the hunter's crossbow) claims
-// the second hand too: the record's second-hand weapon is refused and goes.
+// The bosses whose records name a weapon of the melee families (hammer 2, flail 6, dagger 12,
+// axe 19, spear 24, battle axe 31, lollipop 38) or a shooter (bow 7, bazooka 26, crossbow 36) hold
+// that weapon, not a stand-in, on the limb the record names it for: main weapon in the first hand,
+// second weapon in the second, third on the first foot. A number is checked once its family is in
+// the game. The miner's and the warlord's hammer sits on the first foot, whose slot it claims, and
+// spins there without holding either arm. A main weapon held in both hands (the hunter's crossbow)
+// claims the second hand too: the record's second-hand weapon is refused and goes.
 TEST_F(BossFightTest, RecordsNamingTheMeleeWeaponsAndShootersGiveThemOnTheNamedLimbs) {
     constexpr int kHammer = 2;
-    const int numbers[] = {kHammer, 6, 12, 19, 24, 7, 26, 36};
+    const int numbers[] = {kHammer, 6, 12, 19, 24, 31, 38, 7, 26, 36};
     // Bow, sniper, crossbow.
     const int bothHands[] = {7, 21, 36};
     struct Named {
