@@ -30,11 +30,14 @@
 #include "weapons/ranged/bomb/bomb_template.h"
 #include "weapons/ranged/boomerang/boomerang_template.h"
 #include "weapons/ranged/bow/bow_template.h"
+#include "weapons/ranged/cards/cards_template.h"
 #include "weapons/ranged/crossbow/crossbow_template.h"
 #include "weapons/ranged/grapple/grapple_template.h"
 #include "weapons/ranged/guitar/guitar_template.h"
 #include "weapons/ranged/gun/gun_template.h"
 #include "weapons/ranged/ironhand/ironhand_template.h"
+#include "weapons/ranged/paintbrush/paintbrush_template.h"
+#include "weapons/ranged/portal_gun/portal_gun_template.h"
 #include "weapons/ranged/potion/potion_template.h"
 #include "weapons/ranged/scepter/scepter_template.h"
 #include "weapons/ranged/shuriken/shuriken_template.h"
@@ -63,7 +66,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {13, "Guitar", 29, R, &kGuitarFamily},
     {14, "Katana", 29, M, &kKatanaFamily},
     {15, "Bomb", 29, R, &kBombFamily},
-    {16, "Portal Gun", 23, R, nullptr},
+    {16, "Portal Gun", 23, R, &kPortalGunFamily},
     {17, "scythe", 29, M, &kScytheFamily},
     {18, "Circular Saw", 20, M, &kCircularSawFamily},
     {19, "Axe", 29, M, &kAxeFamily},
@@ -77,10 +80,10 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {27, "Pickaxe", 29, M, nullptr},
     {28, "Shuriken", 29, R, &kShurikenFamily},
     {29, "Iron Hand", 25, R, &kIronHandFamily},
-    {30, "PaintBrush", 25, R, nullptr},
+    {30, "PaintBrush", 25, R, &kPaintbrushFamily},
     {31, "Battle axe", 24, M, &kBattleAxeFamily},
     {32, "Arm Cannon", 21, R, &kArmCannonFamily},
-    {33, "Cards", 29, R, nullptr},
+    {33, "Cards", 29, R, &kCardsFamily},
     {34, "Staff", 29, M, &kStaffFamily},
     {35, "Potion", 29, R, &kPotionFamily},
     {36, "Crossbow", 24, R, &kCrossbowFamily},

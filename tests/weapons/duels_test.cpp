@@ -71,6 +71,9 @@ const Duel kDuels[] = {
     {28, true, {"numObj = "}},                                                        // shuriken
     {29, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},  // iron hand
     {39, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},  // lantern
+    {16, true},                                                                       // portal gun
+    {30, true},                                                                       // paintbrush
+    {33, true, {"colorAbility = "}},                                                  // cards
 };
 
 int Seeds() {

@@ -3,6 +3,7 @@
 
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "state/layers.h"
 #include "weapons/framework/effect.h"
@@ -13,6 +14,7 @@
 #include "weapons/kit/pooled_abilities.h"
 #include "weapons/kit/proj_autour.h"
 #include "weapons/kit/status_contacts.h"
+#include "weapons/kit/teleports.h"
 #include "weapons/ranged/scepter/cage.h"
 #include "weapons/ranged/scepter/scepter.h"
 #include "weapons/ranged/scepter/scepter_template.h"
@@ -28,6 +30,7 @@ constexpr float kOutline = 0.035f;
 constexpr eng::Color kLaserColour = eng::Color::Rgb8(255, 70, 120);
 constexpr eng::Color kNoteColour = eng::Color::Rgb8(90, 240, 140);
 constexpr eng::Color kBurstColour = eng::Color::Rgb8(255, 170, 60);
+constexpr eng::Color kBlinkColour = eng::Color::Rgb8(255, 90, 255);
 
 constexpr int kCastTicks = 5;
 constexpr eng::Vec3 kMuzzleAt{-0.05f, 1.05f, 0};
@@ -100,6 +103,12 @@ eng::GameObject* BuildLaser(eng::World& w) {
                      {.damage = harp::kLaserDamage, .wait = 12, .keepCollider = true});
     static const eng::ClipPtr ping = wand::Notes("harp_laser_bounce", {100}, 0, 30, {1, 0.3f});
     orb.object->AddComponent<rebondLaser>()->ColisionSound = ping;
+    // Electric: a fighter it strikes goes intangible and stiff for a moment.
+    auto* touch = orb.object->AddComponent<eng::CircleCollider2D>();
+    touch->SetRadius(0.24f);
+    touch->SetTrigger(true);
+    static const eng::ClipPtr crackle = wand::Zap("harp_laser_shock", 900, 300, 0.12f);
+    orb.object->AddComponent<electricity>()->PowerAbility1 = crackle;
     return orb.object;
 }
 
@@ -118,6 +127,11 @@ eng::GameObject* BuildNote(eng::World& w) {
     static const eng::ClipPtr buzz = wand::Zap("harp_paralyse", 300, 140, 0.3f);
     shock->PowerAbility = buzz;
     orb.object->AddComponent<JoystickFollow>()->effData = orb.effect;
+    // The harpist follows its note: carried just beyond it on its 34th tick, where it ends.
+    auto* blink = orb.object->AddComponent<teleport>();
+    blink->data = orb.effect;
+    blink->yVeloce = harp::kBlinkRise;
+    blink->exp = wand::AddSparks(w, *orb.object, kBlinkColour)->GetComponent<eng::ParticleSystem>();
     return orb.object;
 }
 

@@ -16,6 +16,7 @@
 #include "weapons/kit/move_obj.h"
 #include "weapons/kit/pooled_abilities.h"
 #include "weapons/kit/status_contacts.h"
+#include "weapons/kit/teleports.h"
 #include "weapons/kit/timers.h"
 #include "weapons/ranged/scepter/cage.h"
 #include "weapons/ranged/scepter/scepter.h"
@@ -119,6 +120,9 @@ eng::GameObject* BuildIceBolt(eng::World& w) {
     end->col = kFreezeColour;
     end->sizeChild = 1;
     end->shootExplosion = wand::AddSparks(w, *orb.object, kFreezeColour)->GetComponent<eng::ParticleSystem>();
+    // The holder blinks after its bolt: on the 8th tick beyond it by half the way, and the bolt
+    // ends on the 15th.
+    orb.object->AddComponent<teleportKnife>();
     return orb.object;
 }
 
