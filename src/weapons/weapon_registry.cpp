@@ -13,6 +13,7 @@
 #include "weapons/melee/flail/flail_template.h"
 #include "weapons/melee/gloves/gloves_template.h"
 #include "weapons/melee/hammer/hammer_template.h"
+#include "weapons/melee/laser_sword/laser_sword_template.h"
 #include "weapons/melee/lollipop/lollipop_template.h"
 #include "weapons/melee/spear/spear_template.h"
 #include "weapons/melee/sword/sword_template.h"
@@ -59,7 +60,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {22, "Shield", 29, M, nullptr},
     {23, "Gauntlet", 28, M, nullptr},
     {24, "Spear", 29, M, &kSpearFamily},
-    {25, "Laser Sword", 20, M, nullptr},
+    {25, "Laser Sword", 20, M, &kLaserSwordFamily},
     {26, "Bazooka", 29, R, &kBazookaFamily},
     {27, "Pickaxe", 29, M, nullptr},
     {28, "Shuriken", 29, R, nullptr},

@@ -52,6 +52,8 @@ const Duel kDuels[] = {
     {36, true, {"Ability Power =0", "Ability Power =1"}},
     {38},  // lollipop
     {42},  // claws
+    // laser sword: both shots and the throw fire
+    {25, false, {"numAbility 0", "numAbility 1", "numAbility 2"}},
 
     {35, true, {"Punch Potion", "numObj = "}},                                        // potion
     {13, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},  // guitar

@@ -49,6 +49,6 @@ void RegisterBowTemplates(eng::World& world);
 // The arc, its tips and the grip, the grip at parent's origin and the bow facing up.
 void DrawBow(eng::World& world, eng::GameObject& parent);
 
-inline constexpr WeaponFamily kBowFamily{kBowTemplate, RegisterBowTemplates, DrawBow};
+inline constexpr WeaponFamily kBowFamily{kBowTemplate, RegisterBowTemplates, DrawBow, LimbClaim::TwoHands};
 
 }  // namespace game

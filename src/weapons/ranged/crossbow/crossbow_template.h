@@ -55,6 +55,7 @@ void RegisterCrossbowTemplates(eng::World& world);
 // The stock and the prod, the grip at parent's origin and the crossbow facing up.
 void DrawCrossbow(eng::World& world, eng::GameObject& parent);
 
-inline constexpr WeaponFamily kCrossbowFamily{kCrossbowTemplate, RegisterCrossbowTemplates, DrawCrossbow};
+inline constexpr WeaponFamily kCrossbowFamily{kCrossbowTemplate, RegisterCrossbowTemplates, DrawCrossbow,
+                                              LimbClaim::TwoHands};
 
 }  // namespace game

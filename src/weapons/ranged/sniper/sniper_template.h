@@ -46,6 +46,7 @@ void RegisterSniperTemplates(eng::World& world);
 // The stock, barrel and scope, the grip at parent's origin and the barrel up.
 void DrawSniper(eng::World& world, eng::GameObject& parent);
 
-inline constexpr WeaponFamily kSniperFamily{kSniperTemplate, RegisterSniperTemplates, DrawSniper};
+inline constexpr WeaponFamily kSniperFamily{kSniperTemplate, RegisterSniperTemplates, DrawSniper,
+                                            LimbClaim::TwoHands};
 
 }  // namespace game
