@@ -11,6 +11,7 @@
 #include "weapons/melee/battle_axe/battle_axe_template.h"
 #include "weapons/melee/dagger/dagger_template.h"
 #include "weapons/melee/flail/flail_template.h"
+#include "weapons/melee/gauntlet/gauntlet_template.h"
 #include "weapons/melee/gloves/gloves_template.h"
 #include "weapons/melee/hammer/hammer_template.h"
 #include "weapons/melee/laser_sword/laser_sword_template.h"
@@ -58,7 +59,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {20, "Lance", 29, M, nullptr},
     {21, "Sniper", 29, R, &kSniperFamily},
     {22, "Shield", 29, M, nullptr},
-    {23, "Gauntlet", 28, M, nullptr},
+    {23, "Gauntlet", 28, M, &kGauntletFamily},
     {24, "Spear", 29, M, &kSpearFamily},
     {25, "Laser Sword", 20, M, &kLaserSwordFamily},
     {26, "Bazooka", 29, R, &kBazookaFamily},

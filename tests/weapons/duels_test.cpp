@@ -54,6 +54,7 @@ const Duel kDuels[] = {
     {42},  // claws
     // laser sword: both shots and the throw fire
     {25, false, {"numAbility 0", "numAbility 1", "numAbility 2"}},
+    {23},  // gauntlet
 
     {35, true, {"Punch Potion", "numObj = "}},                                        // potion
     {13, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},  // guitar
