@@ -10,6 +10,7 @@
 
 #include "app/scenes.h"
 #include "arena/game_begin.h"
+#include "arena/looks/skin_distrib.h"
 #include "fighter/char_hp.h"
 #include "fighter/fighter_template.h"
 #include "fighter/player_direction.h"
@@ -63,6 +64,8 @@ nlohmann::json BuildReport(eng::World& world) {
         if (pd->Type > 0) f["level"] = pd->Type;
         // The number its controller was armed as (0: none).
         f["weapon"] = game::HeldWeaponNumber(*root);
+        // The accessory on its head (1: none).
+        f["accessory"] = game::WornAccessory(*root);
         f["health"] = hp->Hp;
         const eng::Vec2 at = pd->rb2 ? pd->rb2->position() : eng::Vec2{};
         f["position"] = {at.x, at.y};  // a non-finite coordinate is written as null

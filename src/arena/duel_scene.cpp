@@ -6,6 +6,8 @@
 #include "arena/boss/anime_fight_data.h"
 #include "arena/game_begin.h"
 #include "arena/ingame/in_game_scene.h"
+#include "arena/looks/set_colour.h"
+#include "arena/looks/skin_distrib.h"
 #include "arena/match/match_setup.h"
 #include "arena/survival/survival_course.h"
 #include "editor/maps/tile_templates.h"
@@ -166,7 +168,6 @@ void BuildDuelScene(eng::World& w) {
         auto* root = w.Instantiate(FighterTemplateName(s), eng::Vec3(kDefaultSpawn[s]), 0);
         if (!root) continue;
         AddFighterLook(root);
-        SetFighterColor(root, eng::style::TeamColor(gm ? gm->TeamPl[i] : s));
         *players[s] = root;
         // Out of view in zero gravity (or in two-human survival), a fighter is pulled back
         // toward the middle of the view.
@@ -174,6 +175,11 @@ void BuildDuelScene(eng::World& w) {
         if (auto* chest = root->transform().Find(blueprint::kParts[blueprint::kChest].name))
             *bodies[s] = chest->gameObject()->GetComponent<eng::Rigidbody2D>();
     }
+    // Their colours and accessories, painted and put on when the match starts.
+    const std::array<eng::GameObject*, 4> fighters{gb->Player1.get(), gb->Player2.get(), gb->Player3.get(),
+                                                   gb->Player4.get()};
+    SetUpSetColour(w, fighters);
+    SetUpSkinDistrib(w, fighters);
     // The referee, the slot set-up, the sticks and the rewards panel, once the fighters exist.
     SetUpMatch(w);
     SetUpInGame(w);

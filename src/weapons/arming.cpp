@@ -1,5 +1,8 @@
 #include "weapons/arming.h"
 
+#include <vector>
+
+#include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "weapons/framework/weapon_controller.h"
 #include "weapons/weapon_registry.h"
@@ -21,6 +24,15 @@ int HeldWeaponNumber(const eng::GameObject& fighter) {
     for (const auto* c : fighter.GetComponentsInChildren<WeaponController>(true))
         if (!c->gameObject()->isDestroyed()) return c->weaponNumber;
     return 0;
+}
+
+int StandInWeapon(bool singleLimbOnly) {
+    std::vector<int> built;
+    for (const WeaponEntry& e : WeaponList())
+        if (e.built() && (!singleLimbOnly || e.family->claim == LimbClaim::SingleLimb))
+            built.push_back(e.number);
+    if (built.empty()) return 0;
+    return built[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(built.size())))];
 }
 
 }  // namespace game

@@ -30,6 +30,11 @@ struct ArmRequest {
 // still returns the controller, which goes at the end of the frame.
 WeaponController* ArmFighter(eng::World& world, const ArmRequest& request);
 
+// A weapon number drawn at random among the built ones, or 0 when none is built: what a fighter
+// holds in place of a stored number whose family is not in the game yet. With singleLimbOnly, only
+// weapons held on one limb are drawn.
+int StandInWeapon(bool singleLimbOnly = false);
+
 // The number of the weapon the fighter holds (its first controller), 0 when none.
 int HeldWeaponNumber(const eng::GameObject& fighter);
 

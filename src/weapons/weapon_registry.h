@@ -38,6 +38,10 @@ struct WeaponEntry {
 inline constexpr int kWeaponCount = 46;
 inline constexpr int kMenuWeaponCount = 41;
 
+// Weapons unlocked on a first start: flag indexes 0 to this one, weapon numbers 1 to this + 1 (the
+// shop's default and the arena's, so both read a missing "weapon" store alike).
+inline constexpr int kUnlockedWeapon = 5;
+
 // Every weapon, numbers 1 to kWeaponCount in order.
 std::span<const WeaponEntry> WeaponList();
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "arena/boss/boss_look.h"
 #include "fighter/char_hp.h"
 #include "fighter/fighter_template.h"
 #include "fighter/player_direction.h"
@@ -109,12 +108,9 @@ void animeFightData::CheckDecoded() {
 
 int animeFightData::PlayableWeapon(int n) {
     if (n <= 0 || n > kWeaponCount || !WeaponTemplateName(n).empty()) return n;
-    std::vector<int> built;
     // Stand-ins hold on one limb: a two-handed one given for the second hand would be refused.
-    for (const WeaponEntry& e : WeaponList())
-        if (e.built() && e.family->claim == LimbClaim::SingleLimb) built.push_back(e.number);
-    if (built.empty()) return 0;
-    const int stand = built[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(built.size())))];
+    const int stand = StandInWeapon(/*singleLimbOnly=*/true);
+    if (stand == 0) return 0;
     eng::Log::Info("Boss weapon " + Num(n) + " not in the game yet: weapon " + Num(stand));
     return stand;
 }
@@ -229,8 +225,7 @@ void animeFightData::ApplyToBoss() {
     // keep each limb hinged at its end.
     for (auto* hinge : root->GetComponentsInChildren<eng::HingeJoint2D>(true))
         hinge->SetAnchor(hinge->anchor() * size3);
-
-    BossLook::Dress(root, color3, skin3);
+    // Its colour code and accessory (color3, AccesorieG) are put on with every fighter's at the start.
 }
 
 void animeFightData::ArmExtraWeapons() {

@@ -113,9 +113,16 @@ void weaponChoose::Arm(int s, int index) {
     const auto i = static_cast<std::size_t>(s);
     const auto at = static_cast<std::size_t>(index);
     PlayerDirection* pd = playDir[i];
-    const bool listed = at < weapon.size() && !weapon[at].empty();
-    if (!listed || !pd || pd->mainsR.empty() ||
-        !ArmFighter(world(), {.weaponNumber = index + 1,
+    int number = index + 1;
+    if (at >= weapon.size() || weapon[at].empty()) {
+        // A stored number whose family is not in the game yet: a built weapon in its place.
+        const int stand = StandInWeapon();
+        eng::Log::Info("Weapon " + std::to_string(number) + " not in the game yet: weapon " +
+                       std::to_string(stand));
+        number = stand;
+    }
+    if (number <= 0 || !pd || pd->mainsR.empty() ||
+        !ArmFighter(world(), {.weaponNumber = number,
                               .fighter = player[i].get(),
                               .owner = pd,
                               .limb = pd->mainsR[0],

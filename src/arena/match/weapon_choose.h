@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/object.h"
+#include "weapons/weapon_registry.h"
 
 namespace eng {
 class TextMesh;
@@ -26,8 +27,6 @@ class BotAi;
 
 class weaponChoose : public eng::Behaviour<weaponChoose> {
   public:
-    // Weapons unlocked from the start: flag indexes 0 to this one.
-    static constexpr int kUnlockedWeapon = 5;
     // Where a victory-point label sits from its fighter's head (slot 2's sits below).
     static constexpr eng::Vec3 kScoreOffset{0, 2, 0};
     static constexpr eng::Vec3 kScoreOffsetSlot2{-2, -5, 0};
@@ -48,6 +47,7 @@ class weaponChoose : public eng::Behaviour<weaponChoose> {
     std::vector<bool> weaponLocks, weapRandom;
     // The pool a random weapon is drawn from: template indexes.
     std::vector<int> weaponAvailable;
+    // Highest flag index unlocked by default: the shop's own (weapon_registry.h).
     int unlockedWeapon = kUnlockedWeapon;
 
     // Builds the weapon pool from the stored unlocks.

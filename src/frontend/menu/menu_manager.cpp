@@ -6,6 +6,7 @@
 #include "editor/maps/save_system.h"
 #include "frontend/ads/ad_manager.h"
 #include "frontend/menu/menu_logic.h"
+#include "frontend/menu/unlockables.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -31,8 +32,8 @@ void ShowAll(const MenuManager::ObjectList& list, bool on) {
 }
 }  // namespace
 
-void MenuManager::Play(const eng::ClipPtr& clip) const {
-    if (soundEffect && clip) soundEffect->PlayOneShot(clip);
+void MenuManager::Play(const eng::ClipPtr& clip, float volume) const {
+    if (soundEffect && clip) soundEffect->PlayOneShot(clip, volume);
 }
 
 // ---- Start-up ----
@@ -65,6 +66,7 @@ void MenuManager::takeData() {
     if (auto* obj = world().Find("GameManager")) Gmanaj = obj->GetComponent<GameManager>();
     GameManager* gm = Gmanaj.get();
     if (!gm) return;
+    if (unlocks) unlocks->CalcStart();
     outline1 = gm->Outline1;
     outline2 = gm->Outline2;
     outline3 = gm->Outline3;
@@ -98,6 +100,8 @@ void MenuManager::takeData() {
     if (seBar) seBar->SetValue(menu_logic::EffectsSlider(VolumeSoundEffect));
     Outlined(0);
     Outlined(1);
+    SetAllColor1();
+    SetAllColor2();
     levelCalc();
     showGold();
     if (gm->level >= 0 && LocksLevel.size() > 2) Show(LocksLevel[2], false);
@@ -153,14 +157,20 @@ void MenuManager::Update() {
 void MenuManager::checkTouch(float x, float y, float) {
     // The topmost interface object under the point, or the nearest parent that is a tap target.
     static constexpr std::string_view kTargets[] = {
-        "Coeur1",       "Coeur2",        "AiLevel",           "Youtube Bouton",     "Twitter", "insta",
-        "Outline Bleu", "Outline Rouge", "randomSame Button", "Left Handed Option", "Xpromo"};
+        "weapon_D", "color_D",  "skin_D",       "weapon_G",      "color_G",           "skin_G",
+        "colAll_D", "colAll_G", "Coeur1",       "Coeur2",        "AiLevel",           "Youtube Bouton",
+        "Twitter",  "insta",    "Outline Bleu", "Outline Rouge", "randomSame Button", "Left Handed Option",
+        "Xpromo"};
     eng::GameObject* hit = eng::UiSystem::Of(world()).Raycast({x, y});
     std::string_view name;
     for (eng::Transform* t = hit ? &hit->transform() : nullptr; t && name.empty(); t = t->parent())
         for (auto target : kTargets)
             if (t->gameObject()->name() == target) name = target;
     if (name.empty()) return;
+    if (name == "weapon_D" || name == "weapon_G") OpenGrid(name == "weapon_G", 1);
+    if (name == "color_D" || name == "color_G") OpenGrid(name == "color_G", 0);
+    if (name == "skin_D" || name == "skin_G") OpenGrid(name == "skin_G", 2);
+    if (name == "colAll_D" || name == "colAll_G") OpenPaint(name == "colAll_G");
     if (name == "Coeur1" || name == "Coeur2") {
         act = false;
         Invoke("activate", 0.2f);
@@ -390,6 +400,10 @@ void MenuManager::Go() {
 eng::Routine MenuManager::GoTransition(MenuManager* self) {
     co_await eng::WaitForSeconds(0.5f);
     Show(self->blackCubeImage, true);
+    if (Unlockables* u = self->unlocks.get()) {
+        u->SaveSkin();
+        u->SaveWeapon();
+    }
     if (!self->checkStart()) {
         // The set-up changed meanwhile: the cover and the burst go again, so the menu stays usable.
         if (self->soundEffect && self->wrongSound) self->soundEffect->PlayOneShot(self->wrongSound);

@@ -6,7 +6,8 @@
 //
 // The class is one component; its operations are spread over menu_manager.cpp (start-up, modes,
 // match start), menu_slots.cpp (slots, teams, switches), menu_maps.cpp (map selector) and
-// menu_options.cpp (options, audio, links, quit, consent).
+// menu_options.cpp (options, audio, links, quit, consent) and menu_pickers.cpp (the weapon, accessory
+// and colour pickers, the weapon captions and the preview fighters' colours).
 #pragma once
 
 #include <array>
@@ -14,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frontend/menu/menu_select.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
@@ -30,6 +32,7 @@ class Text;
 namespace game {
 
 class GameManager;
+class Unlockables;
 
 class MenuManager : public eng::Behaviour<MenuManager> {
   public:
@@ -107,6 +110,25 @@ class MenuManager : public eng::Behaviour<MenuManager> {
     ObjectList Background, LocksLevel, optionButton, IconSwitch;
     ObjectRef player4But;
     ObjectList UnlockLevel8;
+    // ---- Pickers, grids and preview fighters (menu_pickers.cpp) ----
+    eng::Ref<eng::Text> WeaponBlueText, WeaponRedText;
+    // The right and left grids, the selection screen and the shop.
+    ObjectRef Items, Items1;
+    eng::Ref<MenuSelect> selectObject;
+    eng::Ref<Unlockables> unlocks;
+    // The weapon and accessory pictures of the right and left grids.
+    ObjectList weaponR, weaponB, skinR, skinB;
+    // The random-pool captions of the left (0) and right (1) grid.
+    ObjectList randomOption;
+    eng::Ref<eng::Image> IconButton, IconButtons, Icon2Button, Icon2Buttons;
+    std::vector<eng::Ref<eng::Image>> AllColorButton1, AllColorButton2;
+    // The preview fighters' 12 body sprites, left and right.
+    std::vector<eng::Ref<eng::Image>> spritePerso1, spritePerso2;
+    eng::Color RealBlueColor, RealRedColor, RealGreenColor, RealVioletColor;
+    bool OnlyBlue = false, OnlyRed = false, OnlyGreen = false, OnlyPurple = false, OnlyAll = true;
+    StringList weaponName, skinName, colorName;
+    TextList TextIconsDroite, TextIconsGauche;
+    eng::Ref<eng::Text> textTitleDroite, textTitleGauche;
     // Local x of the options panel when slid in and out.
     float optionShownX = 88.2f, optionHiddenX = 252.35f;
 
@@ -154,6 +176,26 @@ class MenuManager : public eng::Behaviour<MenuManager> {
     void SetRandomSameWeapon(bool v);
     void setRandButton();
 
+    // ---- Pickers and previews (menu_pickers.cpp) ----
+    void SetWeapon(int Player1, int weaponNumber);
+    void SetSkin(int Player1, int skinNumber);
+    void SetAllColor1();
+    void SetAllColor2();
+    void SetAllColor3();
+    void SetAllColor4();
+    void InitImages();
+    void setcolorIcon(char col, int joueur1);
+    eng::Color AssignALLColor(char skinNum, int joueur1);
+    void SetNameIconGauche(int type);
+    void SetNameIconDroite(int type);
+    // A slot's colour code (the menu's copy).
+    std::string& CodeOf(int slot);
+    // Repaints the preview of one slot from its code (the selection screen after a colour pick).
+    void RepaintPreview(int slot);
+    // After a choice or "annuler": the side's panel, pickers and drop-down, and the menu's own
+    // objects once no grid is open.
+    void ShowSideAfterGrid(bool left);
+
     // ---- Map selector (menu_maps.cpp) ----
     void mapMinus();
     void mapPlus();
@@ -190,13 +232,18 @@ class MenuManager : public eng::Behaviour<MenuManager> {
     bool CallMethod(std::string_view method) override;
 
     // Plays a menu sound on the effects source.
-    void Play(const eng::ClipPtr& clip) const;
+    void Play(const eng::ClipPtr& clip, float volume = 1) const;
 
   protected:
     void Start() override;
     void Update() override;
 
   private:
+    // Opens a side's grid of a kind (0 colours, 1 weapons, 2 accessories) for the tap names
+    // "color_", "weapon_", "skin_" and "colAll_".
+    void OpenGrid(bool left, int kind);
+    void OpenPaint(bool left);
+    void SetAllColor(int slot);
     void ModeButton(int mode, int param);
     void SetSide(bool left, int value);
     void ShowPickers(bool left, bool on);

@@ -6,6 +6,7 @@
 #include "frontend/menu/map_preview.h"
 #include "frontend/menu/menu_manager.h"
 #include "frontend/menu/menu_scene_parts.h"
+#include "frontend/menu/menu_select.h"
 #include "frontend/menu/menu_widgets.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -50,6 +51,7 @@ struct SideRefs {
     eng::GameObject* pickers[4];
     eng::Text* names[2];
     eng::GameObject* addPlayer;
+    eng::GameObject* side;
 };
 
 SideRefs BuildSide(MenuBuild& b, eng::GameObject* parent, bool left) {
@@ -58,6 +60,7 @@ SideRefs BuildSide(MenuBuild& b, eng::GameObject* parent, bool left) {
     const char* side = left ? "Gauche" : "Droite";
     auto* g = ui::Group(parent, left ? "SideGauche" : "SideDroite", {360, 640});
     ui::Place(g, {left ? 0.0f : 1.0f, 0.5f}, {left ? 20.0f : -20.0f, 0});
+    r.side = g;
 
     r.title =
         ui::Label(g, "Title", left ? "PLAYER 1" : "PLAYER 2", 34, {0, 250}, style::kText, true, {340, 50});
@@ -87,31 +90,41 @@ SideRefs BuildSide(MenuBuild& b, eng::GameObject* parent, bool left) {
     auto* floor = ui::Panel(r.panel, "Floor", {200, 14}, style::kGroundTop);
     ui::Rect(floor)->SetAnchoredPosition({0, -88});
     floor->GetComponent<eng::Image>()->raycastTarget = false;
-    // The outline: a thicker silhouette behind the fighter.
-    r.outline = ui::StickFigure(r.panel, left ? "outlineBleu" : "outlineRouge", {0, -82}, 164, Color::Black(),
-                                left ? 0.f : 1.f, 1.9f);
-    for (auto* img : r.outline->GetComponentsInChildren<eng::Image>(true)) {
-        if (img->gameObject() == r.outline) continue;
-        img->color = Color::Black();
-        img->borderColor = Color::Black();
-    }
-    ui::StickFigure(r.panel, "Fighter", {0, -82}, 164, left ? style::kTeamLight[0] : style::kTeamLight[1],
-                    left ? 0.f : 1.f);
+    // The preview fighter with its outline, and the weapon's caption under it.
+    const PreviewFigure figure = BuildPreviewFighter(b, r.panel, left);
+    r.outline = figure.outline;
+    (left ? m->spritePerso1 : m->spritePerso2) = figure.sprites;
+    MenuSelect* ms = m->selectObject.get();
+    (left ? ms->corps1 : ms->corps2) = figure.corps;
+    (left ? ms->tete1 : ms->tete2) = figure.tete;
+    auto* caption = ui::Label(r.panel, "WeaponName", "Sword", 29, {-40, -114}, style::kText, true, {220, 36});
+    (left ? m->WeaponBlueText : m->WeaponRedText) = caption;
     auto* outlineSwitch = ui::TapTarget(r.panel, left ? "Outline Bleu" : "Outline Rouge", {110, 44}, kSwitch);
     ui::Place(outlineSwitch, {1, 1}, {-10, -10});
     ui::Label(outlineSwitch, "Text", "OUTLINE", 18, {0, 0}, style::kText, true, {106, 40});
     r.panel->SetActive(false);
 
-    const char* pickerNames[4] = {"Weapon", "Skin", "Color", "Part"};
+    // The pickers: a tap on one opens the side's grid (the menu reads the tap by the name).
+    const char* pickerNames[4] = {"weapon_", "skin_", "color_", "colAll_"};
     const char* pickerLabels[4] = {"WEAPON", "SKIN", "COLOR", "PAINT"};
     for (int i = 0; i < 4; ++i) {
-        const std::string name = std::string(pickerNames[i]) + (left ? "1" : "2") + "Button";
-        auto* p =
-            ui::Button(g, name.c_str(), pickerLabels[i], {84, 54}, style::kButton, nullptr, nullptr, 15);
+        const std::string name = std::string(pickerNames[i]) + (left ? "G" : "D");
+        auto* p = ui::TapTarget(g, name, {84, 54}, style::kButton);
+        ui::Label(p, "Text", pickerLabels[i], 15, {0, i >= 2 ? 8.0f : 0.0f}, style::kText, true, {80, 30});
         ui::Rect(p)->SetAnchoredPosition({-132.0f + 88.0f * static_cast<float>(i), -206});
-        // The pickers open with the selection screen; until then a press is only noted.
-        p->GetComponent<eng::Button>()->listeners.push_back(
-            [label = std::string(pickerNames[i])] { eng::Log::Info("Picker not available yet: " + label); });
+        if (i == 2) {
+            // COLOR: a swatch of the paint colour.
+            auto* swatch = ui::Circle(p, "Icon", 16, {0, -12}, Color::White(), 2);
+            swatch->raycastTarget = false;
+            (left ? m->IconButton : m->Icon2Button) = swatch;
+        }
+        if (i == 3) {
+            // PAINT: dimmed while the colour goes on the whole fighter; its swatch keeps its own alpha.
+            auto* swatch = ui::Circle(p, "Icon", 16, {0, -12}, Color::White(), 2);
+            swatch->raycastTarget = false;
+            (left ? m->IconButtons : m->Icon2Buttons) = swatch;
+            (left ? m->AllColorButton1 : m->AllColorButton2) = {p->GetComponent<eng::Image>()};
+        }
         p->SetActive(false);
         r.pickers[i] = p;
     }
@@ -252,8 +265,14 @@ void BuildModeScreen(MenuBuild& b) {
     page->SetActive(false);
     m->SwitckStick = page;
 
+    // The selection screen: the previews' parts are built with the sides, the grids after them.
+    auto* selection = b.world.CreateObject("SelectionScreen")->AddComponent<MenuSelect>();
+    selection->menuManag = m;
+    m->selectObject = selection;
+    eng::GameObject* sides[2] = {};
     for (bool left : {true, false}) {
         SideRefs r = BuildSide(b, screen, left);
+        sides[left ? 0 : 1] = r.side;
         (left ? m->PLayer1Selection : m->PLayer2Selection) = r.panel;
         (left ? m->outlineBleu : m->outlineRouge) = r.outline;
         (left ? m->DropDownGauche : m->DropDownDroite) = r.dropdown;
@@ -277,6 +296,14 @@ void BuildModeScreen(MenuBuild& b) {
         }
         m->textsNone.push_back(r.names[0]);
         m->textsNone.push_back(r.names[1]);
+    }
+    BuildSelectionScreen(b, sides[0], sides[1]);
+    auto* keeper = selection->gameObject()->AddComponent<charManip>();
+    for (bool left : {true, false}) {
+        eng::Transform* panel = (left ? m->PLayer1Selection : m->PLayer2Selection)
+                                    ->transform()
+                                    .Find(left ? "Stick Bleu" : "Stick Jaune");
+        (left ? keeper->objectGauche : keeper->objectDroite) = panel ? panel->gameObject() : nullptr;
     }
 }
 

@@ -2,6 +2,7 @@
 // the match switches (health bars, left-handed layout, outlines, random same weapon).
 #include "frontend/menu/menu_logic.h"
 #include "frontend/menu/menu_manager.h"
+#include "frontend/menu/selection_previews.h"
 #include "platform/core/log.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/graphic.h"
@@ -112,6 +113,14 @@ void MenuManager::SetSide(bool left, int value) {
     ShowPickers(left, true);
     Show(panel, true);
     Outlined(slot);
+    // The slot's looks: its weapon caption and its colours, painted without touching the outline.
+    SetWeapon(slot, gm->WeaponOf(slot));
+    if (MenuSelect* ms = selectObject.get()) ms->ColorAll(slot) = true;
+    SetAllColor(slot);
+    ini = true;
+    InitImages();
+    ini = false;
+    SetAllColor(slot);
 }
 
 void MenuManager::setTeamButtonGauche(int num) {
@@ -159,8 +168,15 @@ void MenuManager::SwitchPlayer() {
     };
     if (DropDownGauche) DropDownGauche->SetValue(valueOf(gm->TypePl[leftSlot]));
     if (DropDownDroite) DropDownDroite->SetValue(valueOf(gm->TypePl[rightSlot]));
+    if (MenuSelect* ms = selectObject.get())
+        for (int slot : {leftSlot, rightSlot}) {
+            previews::InstanteSkin(*ms, slot);
+            previews::InstanteWeapon(*ms, slot);
+        }
     Outlined(leftSlot);
     Outlined(rightSlot);
+    SetAllColor(leftSlot);
+    SetAllColor(rightSlot);
     const std::string leftName =
         gm->TypePl[leftSlot] == menu_logic::kNone ? "Stickman " + std::to_string(leftSlot + 1) : "";
     const std::string rightName =

@@ -1,8 +1,12 @@
 #include "platform/ui/graphic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <vector>
 
+#include "platform/core/object.h"
+#include "platform/render/camera.h"
 #include "platform/render/style.h"
 
 namespace eng {
@@ -67,6 +71,32 @@ void Image::DrawGraphic(UiDrawContext& ctx) {
         shapeAt(min, max, border, c);
     } else {
         shapeAt(min, max, 0, c);
+    }
+}
+
+void SpritePicture::DrawGraphic(UiDrawContext& ctx) {
+    GameObject* root = drawing.get();
+    if (!root || tinted().a <= 0) return;
+    std::vector<SpriteRenderer*> sprites = root->GetComponentsInChildren<SpriteRenderer>(true);
+    std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    static Camera none;
+    RenderContext rc{ctx.device, ctx.mesh, none,
+                     ctx.rect.localToDevice() * Affine2::Translation(ctx.rect.rect().center()),
+                     ctx.pixelsPerUnit};
+    // The picture's own colour tints every sprite (a locked item is drawn dimmed).
+    const Color tint = tinted();
+    for (SpriteRenderer* s : sprites) {
+        // A part switched off (below the drawing's own root) is left out.
+        bool shown = s->enabled();
+        for (const Transform* t = &s->transform(); shown && t && t != &root->transform(); t = t->parent())
+            shown = t->gameObject()->activeSelf();
+        if (!shown) continue;
+        const Color own = s->color;
+        s->color = own * tint;
+        s->Draw(rc);
+        s->color = own;
     }
 }
 

@@ -55,6 +55,18 @@ class Image : public Behaviour<Image, Graphic> {
     void DrawGraphic(UiDrawContext& ctx) override;
 };
 
+// A picture made of sprites: the sprite renderers under `drawing` (a world object kept switched
+// off, at the world's origin, unturned and unscaled), drawn in this rectangle's own units about its
+// centre, lowest sorting order first, leaving out parts switched off below the drawing's root and
+// tinted by the picture's colour. The same drawing can thus serve a world object and an icon.
+class SpritePicture : public Behaviour<SpritePicture, Graphic> {
+  public:
+    SpritePicture() { raycastTarget = false; }
+    Ref<GameObject> drawing;
+
+    void DrawGraphic(UiDrawContext& ctx) override;
+};
+
 class Text : public Behaviour<Text, Graphic> {
   public:
     Text() { raycastTarget = false; }

@@ -45,6 +45,8 @@ class RectTransform : public Behaviour<RectTransform> {
     // The rectangle's size in canvas units.
     Vec2 size() const { return rect_.size(); }
     bool laidOut() const { return laidOut_; }
+    // Device pixels per canvas unit of the canvas it was laid out on.
+    float canvasScale() const { return canvasScale_; }
 
   private:
     friend class UiSystem;

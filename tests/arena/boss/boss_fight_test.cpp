@@ -10,11 +10,12 @@
 
 #include "arena/arena_builder.h"
 #include "arena/boss/anime_fight_data.h"
-#include "arena/boss/boss_look.h"
 #include "arena/duel_scene.h"
 #include "arena/game_begin.h"
+#include "fighter/accessories/accessory_drawings.h"
 #include "fighter/bot_ai.h"
 #include "fighter/char_hp.h"
+#include "fighter/colour_code.h"
 #include "fighter/fighter_blueprint.h"
 #include "fighter/fighter_template.h"
 #include "fighter/player_direction.h"
@@ -160,12 +161,13 @@ TEST_F(BossFightTest, TheDrawnBossFillsSlot2) {
     auto* head = root->transform().Find(game::blueprint::kParts[game::blueprint::kHead].name);
     ASSERT_NE(head, nullptr);
     eng::Color want;
-    ASSERT_TRUE(game::BossLook::PaletteColor(boss->color3[0], want));
+    ASSERT_TRUE(game::colour_code::PaletteColor(boss->color3[0], want));
     const eng::Color got = head->gameObject()->GetComponent<eng::SpriteRenderer>()->color;
     EXPECT_FLOAT_EQ(got.r, want.r);
     EXPECT_FLOAT_EQ(got.g, want.g);
     EXPECT_FLOAT_EQ(got.b, want.b);
-    EXPECT_EQ(head->Find("BossAccessory") != nullptr, boss->skin3 > game::BossLook::kNoAccessory);
+    EXPECT_EQ(head->Find(game::accessories::TemplateName(boss->skin3)) != nullptr,
+              boss->skin3 > game::accessories::kNone);
 }
 
 TEST_F(BossFightTest, AGrownBossKeepsItsFirstFootWhereItStood) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "arena/boss/anime_fight_data.h"
-#include "arena/boss/boss_look.h"
 #include "arena/boss/level_data.h"
+#include "fighter/colour_code.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
@@ -164,7 +164,7 @@ TEST(boss_record, TheGamesRecordsArePlayableBossesOfRisingDifficulty) {
         EXPECT_EQ(eng::Log::Count(), 0u) << r;
         for (char c : d.color3) {
             eng::Color col;
-            EXPECT_TRUE(game::BossLook::PaletteColor(c, col)) << r << ": '" << c << "'";
+            EXPECT_TRUE(game::colour_code::PaletteColor(c, col)) << r << ": '" << c << "'";
         }
         EXPECT_GE(d.weapon31, 1) << r << ": a boss has a main weapon";
         EXPECT_TRUE(d.hp3 >= 1 && d.size3 >= 1) << r;
@@ -195,7 +195,7 @@ TEST(boss_record, PaletteCharactersAndTheirColours) {
                                      {' ', false, {}}};
     for (const Case& k : cases) {
         eng::Color got{0.1f, 0.2f, 0.3f, 1};
-        EXPECT_EQ(game::BossLook::PaletteColor(k.c, got), k.known) << k.c;
+        EXPECT_EQ(game::colour_code::PaletteColor(k.c, got), k.known) << k.c;
         if (!k.known) continue;
         EXPECT_FLOAT_EQ(got.r, k.color.r) << k.c;
         EXPECT_FLOAT_EQ(got.g, k.color.g) << k.c;

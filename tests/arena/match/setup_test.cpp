@@ -5,10 +5,14 @@
 #include "arena/match/match_fixture.h"
 #include "fighter/bot_ai.h"
 #include "fighter/hum_cont.h"
+#include "platform/core/random.h"
 #include "platform/render/line_renderer.h"
+#include "platform/store/save_game.h"
 #include "platform/ui/virtual_joystick.h"
 #include "state/layers.h"
+#include "weapons/arming.h"
 #include "weapons/framework/weapon_controller.h"
+#include "weapons/weapon_registry.h"
 
 namespace match_test {
 namespace {
@@ -74,6 +78,38 @@ TEST_F(MatchTest, WeaponNumbersGiveTheirTemplateAndZeroDrawsFromThePool) {
     EXPECT_EQ(LogLines("choose = -1"), 1);
 }
 
+TEST_F(MatchTest, RandomNeverDrawsAWeaponTakenOutOfThePool) {
+    // Fake templates for all 41 weapons, so that the pool is the player's choice alone.
+    std::vector<std::string> all;
+    for (int n = 1; n <= 41; ++n) all.push_back("fake " + std::to_string(n));
+    struct Case {
+        const char* name;
+        bool (*out)(int flag);  // taken out of the pool
+    };
+    const Case cases[] = {{"the sword out", [](int i) { return i == 0; }},
+                          {"all but two out", [](int i) { return i != 4 && i != 30; }},
+                          {"every third out", [](int i) { return i % 3 == 0; }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::set<int> out;
+        for (int i = 0; i < 41; ++i)
+            if (c.out(i)) out.insert(i);
+        std::vector<bool> pool(41, true);
+        for (int i : out) pool[static_cast<std::size_t>(i)] = false;
+        eng::SaveGame::SaveBools("weapon", std::vector<bool>(41, true));
+        eng::SaveGame::SaveBools("randWeap", pool);
+        game::weaponChoose wc;
+        wc.weapon = all;
+        wc.InitWeapon();
+        for (int seed = 0; seed < 20; ++seed) {
+            eng::Random::Seed(static_cast<std::uint64_t>(seed));
+            const int drawn = wc.weapSel(0, 0);
+            EXPECT_GE(drawn, 0) << seed;
+            EXPECT_EQ(out.count(drawn), 0u) << "seed " << seed << " drew " << drawn;
+        }
+    }
+}
+
 // ---- The slots ----
 
 // Whether the slot's fighter holds a controller bound to it at its first hand.
@@ -114,6 +150,23 @@ TEST_F(MatchTest, EachSlotBecomesItsKindOnItsTeamWithItsWeapon) {
         ASSERT_NE(Health(s)->colWeap, nullptr) << "the body's own contact part, slot " << s;
     }
     EXPECT_EQ(targets.size(), 3u);
+}
+
+TEST_F(MatchTest, AStoredWeaponNotInTheGameYetGivesABuiltOne) {
+    int soon = 0;
+    for (int n = 1; n <= game::kMenuWeaponCount && soon == 0; ++n)
+        if (game::WeaponTemplateName(n).empty()) soon = n;
+    if (soon == 0) GTEST_SKIP() << "every weapon is built";
+    gm->TypePl = {1, 1, -1, -1};
+    gm->weaponB = soon;
+    Build();
+    // No slot goes unarmed for it: a built weapon in its place, and a line that says so.
+    const int held = game::HeldWeaponNumber(*root[0]);
+    EXPECT_NE(held, 0);
+    EXPECT_FALSE(game::WeaponTemplateName(held).empty());
+    EXPECT_EQ(
+        LogLines("Weapon " + std::to_string(soon) + " not in the game yet: weapon " + std::to_string(held)),
+        1);
 }
 
 TEST_F(MatchTest, AnEmptySlotsFighterIsRemovedAndNeverJoinsTheList) {
