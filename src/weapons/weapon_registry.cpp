@@ -16,6 +16,7 @@
 #include "weapons/melee/hammer/hammer_template.h"
 #include "weapons/melee/laser_sword/laser_sword_template.h"
 #include "weapons/melee/lollipop/lollipop_template.h"
+#include "weapons/melee/pickaxe/pickaxe_template.h"
 #include "weapons/melee/spear/spear_template.h"
 #include "weapons/melee/sword/sword_template.h"
 #include "weapons/ranged/arm_cannon/arm_cannon_template.h"
@@ -63,7 +64,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {24, "Spear", 29, M, &kSpearFamily},
     {25, "Laser Sword", 20, M, &kLaserSwordFamily},
     {26, "Bazooka", 29, R, &kBazookaFamily},
-    {27, "Pickaxe", 29, M, nullptr},
+    {27, "Pickaxe", 29, M, &kPickaxeFamily},
     {28, "Shuriken", 29, R, nullptr},
     {29, "Iron Hand", 25, R, nullptr},
     {30, "PaintBrush", 25, R, nullptr},

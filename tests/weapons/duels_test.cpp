@@ -55,6 +55,8 @@ const Duel kDuels[] = {
     // laser sword: both shots and the throw fire
     {25, false, {"numAbility 0", "numAbility 1", "numAbility 2"}},
     {23},  // gauntlet
+    // pickaxe: all three abilities fire
+    {27, false, {"numAbility 0", "numAbility 1", "numAbility 2"}},
 
     {35, true, {"Punch Potion", "numObj = "}},                                        // potion
     {13, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},  // guitar

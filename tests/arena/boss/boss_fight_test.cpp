@@ -263,15 +263,15 @@ TEST_F(BossFightTest, TheBossHoldsItsExtraWeaponsInItsSecondHandAndFirstFoot) {
 }
 
 // The bosses whose records name a weapon of the melee families (hammer 2, flail 6, dagger 12,
-// axe 19, spear 24, laser sword 25, battle axe 31, lollipop 38) or a shooter (bow 7, bazooka 26, crossbow 36)
-// hold that weapon, not a stand-in, on the limb the record names it for: main weapon in the first hand,
-// second weapon in the second, third on the first foot. A number is checked once its family is in
+// axe 19, spear 24, laser sword 25, pickaxe 27, battle axe 31, lollipop 38) or a shooter (bow 7, bazooka 26,
+// crossbow 36) hold that weapon, not a stand-in, on the limb the record names it for: main weapon in the
+// first hand, second weapon in the second, third on the first foot. A number is checked once its family is in
 // the game. The miner's and the warlord's hammer sits on the first foot, whose slot it claims, and
 // spins there without holding either arm. A main weapon held in both hands (the hunter's crossbow)
 // claims the second hand too: the record's second-hand weapon is refused and goes.
 TEST_F(BossFightTest, RecordsNamingTheMeleeWeaponsAndShootersGiveThemOnTheNamedLimbs) {
     constexpr int kHammer = 2;
-    const int numbers[] = {kHammer, 6, 12, 19, 24, 25, 31, 38, 7, 26, 36};
+    const int numbers[] = {kHammer, 6, 12, 19, 24, 25, 27, 31, 38, 7, 26, 36};
     // Bow, sniper, crossbow.
     const int bothHands[] = {7, 21, 36};
     struct Named {
