@@ -218,6 +218,7 @@ void RegisterLegacyScenes(eng::World& world) {
         world.RegisterScene(index++, std::string(def.scene),
                             [row](eng::World& w) { BuildPracticeScene(w, *row); });
     }
+    RegisterToolsScene(world, index);
 }
 
 void RegisterLegacyTemplates(eng::World& world) {

@@ -87,6 +87,11 @@ struct ScriptDef {
 std::span<const ScriptDef> Scripts();
 const ScriptDef* FindScript(std::string_view sceneOrTemplate);
 
+// The scene of the leftover tools, registered after the practice scenes.
+inline constexpr std::string_view kToolsScene = "legacy-tools";
+void BuildToolsScene(eng::World& world);
+void RegisterToolsScene(eng::World& world, int buildIndex);
+
 // Registers the weapon templates of every script (and the fighters' and the sword's).
 void RegisterLegacyTemplates(eng::World& world);
 // Registers one scene per script, by name, from practice::kFirstSceneIndex on.

@@ -3,6 +3,7 @@
 #include "fighter/jambe.h"
 #include "fighter/player_direction.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "platform/render/line_renderer.h"
@@ -58,6 +59,13 @@ void StraightenGrip(const eng::HingeJoint2D& joint, eng::Rigidbody2D& rb) {
     const float a = ScriptAngle(joint);
     if (a > 40) TurnBy(rb, a - 30);
     if (a < -40) TurnBy(rb, a + 30);
+}
+
+int AvoidPowersOut(int power, bool out0, bool out1, bool out2) {
+    if (power == 0 && out0) power = eng::Random::Range(1, 3);
+    if (power == 1 && out1) power = eng::Random::Range(0, 2) == 1 ? 2 : 0;
+    if (power == 2 && out2) power = eng::Random::Range(0, 2);
+    return power;
 }
 
 void Show(eng::GameObject* obj, bool on) {

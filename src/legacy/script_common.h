@@ -112,6 +112,12 @@ void TurnBy(eng::Rigidbody2D& rb, float degrees);
 // After a catch: a weapon whose grip came back bent past 40 degrees is turned back to 30.
 void StraightenGrip(const eng::HingeJoint2D& joint, eng::Rigidbody2D& rb);
 
+// The next of three powers after a check on each power's object in turn, each step once on the
+// value the previous one left: power 0 with its object out becomes 1 or 2; then 1 with its object
+// out becomes 0 or 2; then 2 with its object out becomes 0 or 1. The power finally chosen can
+// still be one whose object is out.
+int AvoidPowersOut(int power, bool out0, bool out1, bool out2);
+
 // Shows or hides an object when it exists.
 void Show(eng::GameObject* obj, bool on);
 // Restarts a prepared effect object where it is asked: off, put at the pose (its body too), on

@@ -299,4 +299,23 @@ eng::GameObject* Shot(eng::World& w, eng::GameObject* parent, std::string name, 
     return o;
 }
 
+eng::GameObject* Gust(eng::World& w, eng::GameObject* parent, std::string name, float radius, float lift,
+                      int lifeTicks, eng::Color color) {
+    auto* o = w.CreateObject(std::move(name), parent);
+    o->SetLayer(layers::kDefault);
+    Circle(o, radius, {}, true);
+    auto* up = o->AddComponent<eng::AreaEffector2D>();
+    up->useGlobalAngle = true;
+    up->forceAngle = 90;
+    up->forceMagnitude = lift;
+    up->colliderMask = 1u << layers::kBody[0];
+    auto* air = Flames(w, o, "Gust", eng::Color::White(), color, radius * 0.5f, 90);
+    air->gravityModifier = -2;
+    TintByLook(air);
+    o->AddComponent<DestroyInTime>()->timeToDesactive = lifeTicks;
+    BindableEffect(o);
+    o->SetActive(false);
+    return o;
+}
+
 }  // namespace game::legacy::parts

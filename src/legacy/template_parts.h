@@ -158,5 +158,10 @@ struct ShotDef {
 };
 eng::GameObject* Shot(eng::World& w, eng::GameObject* parent, std::string name, const ShotDef& def);
 
+// A rising gust that carries its own fighter up while the fighter is inside it (on the default
+// layer, which meets the fighter's own body), for `lifeTicks`. Off as made.
+eng::GameObject* Gust(eng::World& w, eng::GameObject* parent, std::string name, float radius, float lift,
+                      int lifeTicks, eng::Color color);
+
 }  // namespace legacy::parts
 }  // namespace game

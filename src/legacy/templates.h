@@ -26,5 +26,26 @@ extern const ScriptDef kBatonScript;
 extern const ScriptDef kLancierScript;
 extern const ScriptDef kLollipopScript;
 extern const ScriptDef kIceCreamScript;
+extern const ScriptDef kFouetScript;
+extern const ScriptDef kGrappinScript;
+extern const ScriptDef kBoomerangScript;
+extern const ScriptDef kBladeScript;
+extern const ScriptDef kArcScript;
+extern const ScriptDef kArbaletScript;
+extern const ScriptDef kHarpScript;
+extern const ScriptDef kWandScript;
+extern const ScriptDef kGuitarreScript;
+extern const ScriptDef kLampScript;
+extern const ScriptDef kIronHandScript;
+extern const ScriptDef kCardsScript;
+extern const ScriptDef kPinceauScript;
+extern const ScriptDef kPortalGunScript;
+extern const ScriptDef kBazoukaScript;
+extern const ScriptDef kGunScript;
+extern const ScriptDef kSniperScript;
+extern const ScriptDef kArmCannonScript;
+extern const ScriptDef kBombScript;
+extern const ScriptDef kPotionScript;
+extern const ScriptDef kShurikenScript;
 
 }  // namespace game::legacy

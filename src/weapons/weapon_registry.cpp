@@ -21,13 +21,18 @@
 #include "weapons/melee/sword/sword_template.h"
 #include "weapons/ranged/arm_cannon/arm_cannon_template.h"
 #include "weapons/ranged/bazooka/bazooka_template.h"
+#include "weapons/ranged/blades/blades_template.h"
 #include "weapons/ranged/bomb/bomb_template.h"
+#include "weapons/ranged/boomerang/boomerang_template.h"
 #include "weapons/ranged/bow/bow_template.h"
 #include "weapons/ranged/crossbow/crossbow_template.h"
+#include "weapons/ranged/grapple/grapple_template.h"
 #include "weapons/ranged/guitar/guitar_template.h"
 #include "weapons/ranged/gun/gun_template.h"
+#include "weapons/ranged/ironhand/ironhand_template.h"
 #include "weapons/ranged/potion/potion_template.h"
 #include "weapons/ranged/scepter/scepter_template.h"
+#include "weapons/ranged/shuriken/shuriken_template.h"
 #include "weapons/ranged/sniper/sniper_template.h"
 
 namespace game {
@@ -40,12 +45,12 @@ constexpr auto R = WeaponKind::Ranged;
 constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {1, "Sword", 29, M, &kSwordFamily},
     {2, "Hammer", 29, M, &kHammerFamily},
-    {3, "Grapple", 29, R, nullptr},
+    {3, "Grapple", 29, R, &kGrappleFamily},
     {4, "Gun", 29, R, &kGunFamily},
     {5, "Scepter", 29, R, &kScepterFamily},
     {6, "Flail", 29, M, &kFlailFamily},
     {7, "Bow", 29, R, &kBowFamily},
-    {8, "Boomerang", 23, R, nullptr},
+    {8, "Boomerang", 23, R, &kBoomerangFamily},
     {9, "Boxing Gloves", 17, M, &kBoxingGlovesFamily},
     {10, "Ice cream", 24, M, nullptr},
     {11, "Boots", 29, M, nullptr},
@@ -65,8 +70,8 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {25, "Laser Sword", 20, M, &kLaserSwordFamily},
     {26, "Bazooka", 29, R, &kBazookaFamily},
     {27, "Pickaxe", 29, M, &kPickaxeFamily},
-    {28, "Shuriken", 29, R, nullptr},
-    {29, "Iron Hand", 25, R, nullptr},
+    {28, "Shuriken", 29, R, &kShurikenFamily},
+    {29, "Iron Hand", 25, R, &kIronHandFamily},
     {30, "PaintBrush", 25, R, nullptr},
     {31, "Battle axe", 24, M, &kBattleAxeFamily},
     {32, "Arm Cannon", 21, R, &kArmCannonFamily},
@@ -76,8 +81,8 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {36, "Crossbow", 24, R, &kCrossbowFamily},
     {37, "Harp", 29, R, &kHarpFamily},
     {38, "lollipop", 29, M, &kLollipopFamily},
-    {39, "Lantern", 29, R, nullptr},
-    {40, "Blades", 29, R, nullptr},
+    {39, "Lantern", 29, R, &kLanternFamily},
+    {40, "Blades", 29, R, &kBladesFamily},
     {41, "Magnet", 29, R, nullptr},
     // No menu caption.
     {42, " ", 29, M, &kClawsFamily},  // claws

@@ -2,13 +2,17 @@
 // fired by the first tick that reads a stick at exactly zero with no finger on it; a bot's aim is
 // its direction times 0.25, and it fires when that becomes exactly zero. One table over every
 // script, each with the way its power shows it fired.
+#include "legacy/blade.h"
+#include "legacy/boomerang.h"
 #include "legacy/gauntlet.h"
+#include "legacy/grappin.h"
 #include "legacy/hammer.h"
 #include "legacy/lightsab.h"
 #include "legacy/sword.h"
 #include "legacy/yoyo.h"
 #include "legacy_bench.h"
 #include "script_rows.h"
+#include "weapons/framework/collision_weapon.h"
 
 namespace legacy_test {
 namespace {
@@ -79,8 +83,71 @@ TEST_P(Flick, AScriptThatReadsNoInputNeitherArmsNorFires) {
     EXPECT_FALSE(Any().PowerhitReady);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScript, Flick, ::testing::ValuesIn(kScriptRows),
+INSTANTIATE_TEST_SUITE_P(EveryScript, Flick, ::testing::ValuesIn(PoweredRows()),
                          [](const auto& info) { return RowName(info.param); });
+
+// What the flick needs beyond the common rule: the boomerang and the blades arm and release only
+// with the weapon (a blade) in hand; the hook is always ready, whatever its counter says; the whip
+// has no power at all.
+struct GuardCase {
+    const char* what;
+    const char* script;
+    // Puts the weapon in the state under test.
+    void (*set)(LegacyScript&);
+    bool fires;
+    // Whether the power went off.
+    bool (*fired)(LegacyScript&);
+};
+
+const GuardCase kGuardCases[] = {
+    {"BoomerangOutOfHand", "legacy-boomerang",
+     [](LegacyScript& s) { dynamic_cast<Boomerang&>(s).BoomGrab->SetEnabled(false); }, false,
+     [](LegacyScript& s) {
+         return dynamic_cast<Boomerang&>(s).BoomStat->DAMAGE == Boomerang::kThrownDamage;
+     }},
+    {"BoomerangInHand", "legacy-boomerang", [](LegacyScript&) {}, true,
+     [](LegacyScript& s) { return !dynamic_cast<Boomerang&>(s).InHand(); }},
+    {"BothBladesOut", "legacy-blades",
+     [](LegacyScript& s) {
+         auto& b = dynamic_cast<blade&>(s);
+         b.Grab1->SetEnabled(false);
+         b.Grab2->SetEnabled(false);
+         b.Count1 = b.Count2 = -1000;
+     },
+     false, [](LegacyScript& s) { return dynamic_cast<blade&>(s).Count1 > -900; }},
+    {"OnlyBlade2InHand", "legacy-blades",
+     [](LegacyScript& s) {
+         auto& b = dynamic_cast<blade&>(s);
+         b.Grab1->SetEnabled(false);
+         b.Count1 = -1000;
+     },
+     true, [](LegacyScript& s) { return !dynamic_cast<blade&>(s).InHand(2); }},
+    {"HookWithACounterUp", "legacy-grapple",
+     [](LegacyScript& s) { dynamic_cast<grappin&>(s).Cooldown = 500; }, true,
+     [](LegacyScript& s) { return !dynamic_cast<grappin&>(s).isGrab; }},
+    {"Whip", "legacy-whip", [](LegacyScript&) {}, false,
+     [](LegacyScript& s) { return s.PowerhitReady || s.directionChosen; }},
+};
+
+class FlickGuard : public LegacyBench, public ::testing::WithParamInterface<GuardCase> {};
+
+TEST_P(FlickGuard, ArmsAndReleasesOnlyWhenTheWeaponAllows) {
+    const GuardCase& c = GetParam();
+    Open(c.script);
+    PastFirstAttackDelay();
+    Weightless();
+    c.set(Any());
+    Stick({1, 0});
+    Step(3);
+    EXPECT_EQ(Any().PowerhitReady, c.fires) << "armed";
+    Stick({});
+    Step();
+    EXPECT_EQ(c.fired(Any()), c.fires);
+    EXPECT_FALSE(Any().directionChosen) << "nothing left pending";
+}
+
+INSTANTIATE_TEST_SUITE_P(Guards, FlickGuard, ::testing::ValuesIn(kGuardCases),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // The sword and the hammer have no cooldown: their gauge is the gate, and a flick with the gauge
 // not full is spent without a hit.

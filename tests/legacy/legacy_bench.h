@@ -98,6 +98,8 @@ class LegacyBench : public ::testing::Test {
         for (auto* stick : world->FindObjectsOfType<eng::VirtualJoystick>(true))
             if (stick->side == eng::StickSide::Right) right = stick;
         script_ = carrier.root->GetComponentInChildren<LegacyScript>(true);
+        // A weapon the scene lays beside its fighter.
+        if (!script_) script_ = world->FindObjectOfType<LegacyScript>(true);
         ASSERT_NE(script_, nullptr);
     }
 

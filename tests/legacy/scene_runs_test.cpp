@@ -9,24 +9,39 @@
 #include "fighter/congelation.h"
 #include "fighter/equilibre.h"
 #include "fighter/jambe.h"
+#include "legacy/arbalet.h"
+#include "legacy/arc.h"
+#include "legacy/arm_cannon.h"
+#include "legacy/baguette.h"
 #include "legacy/baton.h"
+#include "legacy/blade.h"
+#include "legacy/bomb_launcher.h"
+#include "legacy/boomerang.h"
 #include "legacy/boot.h"
 #include "legacy/bouclier.h"
+#include "legacy/cards.h"
 #include "legacy/double_axe.h"
 #include "legacy/faux.h"
+#include "legacy/firearms.h"
 #include "legacy/gauntlet.h"
+#include "legacy/grappin.h"
+#include "legacy/guitarre.h"
 #include "legacy/hache.h"
 #include "legacy/hammer.h"
 #include "legacy/ice_cream.h"
 #include "legacy/infinity_gauntlet.h"
 #include "legacy/katana.h"
 #include "legacy/knife.h"
+#include "legacy/lamp.h"
 #include "legacy/lance.h"
 #include "legacy/lancier.h"
 #include "legacy/lightsab.h"
 #include "legacy/lollipop.h"
+#include "legacy/pinceau.h"
 #include "legacy/pioche.h"
+#include "legacy/portal_gun.h"
 #include "legacy/sci.h"
+#include "legacy/shuriken.h"
 #include "legacy/sword.h"
 #include "legacy/yoyo.h"
 #include "legacy_bench.h"
@@ -294,6 +309,211 @@ TEST_F(ScriptedRun, IceCreamBlockFreezesTheTarget) {
     EXPECT_TRUE(frozen);
 }
 
+TEST_F(ScriptedRun, WhipCracksIntoTheTargetAndItsFlickFiresNothing) {
+    Open("legacy-whip");
+    const float targetX = Position(target, bp::kChest).x;
+    PastFirstAttackDelay();
+    Stick({1, 0.1f});
+    Step(25);
+    Flick({1, 0.1f});
+    EXPECT_FALSE(Any().PowerhitReady || Any().directionChosen);
+    Step(20);
+    EXPECT_GT(Lost() + (Position(target, bp::kChest).x - targetX), 0.05f) << "hurt or thrown back";
+}
+
+TEST_F(ScriptedRun, GrappleHooksTheRightWallAndHaulsTheFighterToIt) {
+    Open("legacy-grapple");
+    auto& hook = Script<grappin>();
+    const float startX = Position(carrier, bp::kChest).x;
+    // Over the target's head, to the wall.
+    FlickAtTarget(0, {1, 0.45f});
+    bool anchored = false;
+    for (int i = 0; i < grappin::kFlightTicks && !anchored; ++i) {
+        Step();
+        anchored = hook.Contact;
+    }
+    ASSERT_TRUE(anchored);
+    for (int i = 0; i < 80 && !hook.isGrab; ++i) Step();
+    EXPECT_GT(Position(carrier, bp::kChest).x - startX, 3) << "hauled along the rope";
+}
+
+TEST_F(ScriptedRun, BoomerangHitsTheTargetAndIsCaughtOnItsWayBack) {
+    Open("legacy-boomerang");
+    auto& boom = Script<Boomerang>();
+    FlickAtTarget(0, {1, 0.1f});
+    ASSERT_FALSE(boom.InHand());
+    int out = 0;
+    while (!boom.InHand() && out < 250) {
+        Step();
+        ++out;
+    }
+    EXPECT_TRUE(boom.InHand()) << "caught";
+    EXPECT_GT(Lost(), 0.03f);
+}
+
+TEST_F(ScriptedRun, BladesThrowBlade1IntoTheTargetAndTheLineJoinsThemOnceCharged) {
+    Open("legacy-blades");
+    auto& blades = Script<blade>();
+    FlickAtTarget(30, {1, 0.1f});
+    EXPECT_GT(Lost(), 0.03f);
+    bool joined = false;
+    for (int i = 0; i < 2 * blades.DelayUlt && !joined; ++i) {
+        // Waiting at the end of its charge with both blades back: one is thrown.
+        if (blades.InHand(1) && blades.InHand(2) && blades.tempo == static_cast<float>(blades.DelayUlt - 1))
+            Flick({1, 0.6f});
+        Step();
+        joined = blades.elec->activeSelf();
+    }
+    EXPECT_TRUE(joined);
+}
+
+TEST_F(ScriptedRun, BowMultishotRainsArrowsOnTheTarget) {
+    Open("legacy-bow");
+    // Pulled back away from the target: the arrows fly toward it.
+    FlickAtTarget(Arc::kCooldown - Arc::kBackAt, {-1, 0.1f});
+    EXPECT_GT(Lost(), 0.05f);
+}
+
+TEST_F(ScriptedRun, CrossbowHeavyBoltHitsTheTarget) {
+    Open("legacy-crossbow");
+    auto& bow = Script<arbalet>();
+    PastFirstAttackDelay();
+    bow.power = arbalet::kPiercing;
+    Flick({-1, 0.05f});
+    EXPECT_TRUE(bow.BulletUlt2->gameObject()->activeSelf()) << "switched on at the firing tick";
+    Step(30);
+    EXPECT_GT(Lost(), 0.05f);
+}
+
+TEST_F(ScriptedRun, HarpAndWandArrowsFlyIntoTheTarget) {
+    for (const char* scene : {"legacy-harp", "legacy-wand"}) {
+        SCOPED_TRACE(scene);
+        Open(scene);
+        auto& caster = Script<Baguette>();
+        PastFirstAttackDelay();
+        caster.StatePower = Baguette::kArrow;
+        Flick({1, 0.15f});
+        EXPECT_TRUE(caster.arrow[0]->activeSelf()) << "switched on at the firing tick";
+        Step(25);
+        EXPECT_GT(Lost(), 0.03f);
+    }
+}
+
+TEST_F(ScriptedRun, GuitarUpBlowCarriesItsFighterUp) {
+    Open("legacy-guitar");
+    auto& guitar = Script<Guitarre>();
+    PastFirstAttackDelay();
+    guitar.StatePower = Guitarre::kUpBlow;
+    const float before = Position(carrier, bp::kChest).y;
+    float top = before;
+    Flick({1, 0});
+    for (int i = 0; i < 80; ++i) {
+        Step();
+        top = std::max(top, Position(carrier, bp::kChest).y);
+    }
+    EXPECT_GT(top - before, 2);
+}
+
+TEST_F(ScriptedRun, LampFireballFliesIntoTheTarget) {
+    Open("legacy-lamp");
+    auto& lamp = Script<Lamp>();
+    PastFirstAttackDelay();
+    lamp.StatePower = PowerTrio::kFire;
+    Flick({1, 0.15f});
+    EXPECT_TRUE(lamp.red->gameObject()->activeSelf()) << "switched on at the firing tick";
+    Step(30);
+    EXPECT_GT(Lost(), 0.05f);
+}
+
+TEST_F(ScriptedRun, IronHandLaserHitsTheTarget) {
+    Open("legacy-iron-hand");
+    auto& hand = Script<IronHand>();
+    PastFirstAttackDelay();
+    hand.StatePower = PowerTrio::kLaser;
+    Flick({1, 0.1f});
+    EXPECT_TRUE(hand.Laser->gameObject()->activeSelf()) << "switched on at the firing tick";
+    Step(20);
+    EXPECT_GT(Lost(), 0.05f);
+}
+
+TEST_F(ScriptedRun, ACardThrownAtTheTargetHurtsIt) {
+    Open("legacy-cards");
+    FlickAtTarget(25, {1, 0.1f});
+    EXPECT_TRUE(Script<Cards>().Cardstr[0]->activeSelf() || Lost() > 0) << "thrown";
+    EXPECT_GT(Lost(), 0.03f);
+}
+
+TEST_F(ScriptedRun, PaintBrushInkHitsTheTarget) {
+    Open("legacy-paint-brush");
+    FlickAtTarget(25, {1, 0.15f});
+    EXPECT_GT(Lost(), 0.03f);
+}
+
+TEST_F(ScriptedRun, PortalGunBulletFliesIntoTheTargetAgainstTheFlick) {
+    Open("legacy-portal-gun");
+    FlickAtTarget(25, {-1, -0.1f});
+    EXPECT_TRUE(Script<PortalGun>().SuperBullet2->gameObject()->activeSelf() || Lost() > 0);
+    EXPECT_GT(Lost(), 0.03f);
+}
+
+TEST_F(ScriptedRun, BazookaBigShotHitsTheTarget) {
+    Open("legacy-bazooka");
+    FlickAtTarget(25, {1, 0.1f});
+    EXPECT_GT(Lost(), 0.05f);
+}
+
+TEST_F(ScriptedRun, GunFanHitsTheTargetAgainstTheFlick) {
+    Open("legacy-gun");
+    FlickAtTarget(25, {-1, -0.05f});
+    EXPECT_GT(Lost(), 0.05f);
+}
+
+TEST_F(ScriptedRun, SniperHeavyShotHitsTheTargetAgainstThePulledStick) {
+    Open("legacy-sniper");
+    FlickAtTarget(20, {-1, -0.05f});
+    EXPECT_GT(Lost(), 0.1f);
+}
+
+TEST_F(ScriptedRun, ArmCannonRedLaserHitsTheTargetAfterItsCharge) {
+    Open("legacy-arm-cannon");
+    auto& cannon = Script<ArmCannon>();
+    PastFirstAttackDelay();
+    cannon.Ability = ArmCannon::kRedLaser;
+    Flick({-1, 0.05f});
+    while (cannon.Cooldown > ArmCannon::kLaserAt) Step();
+    EXPECT_TRUE(cannon.SuperBullet1->activeSelf()) << "switched on at 151";
+    Step(25);
+    EXPECT_GT(Lost(), 0.1f);
+}
+
+TEST_F(ScriptedRun, BombThrownAtTheTargetBlowsUpOnIt) {
+    Open("legacy-bomb");
+    FlickAtTarget(60, {1, 0.1f});
+    EXPECT_GT(Lost(), 0.05f);
+}
+
+TEST_F(ScriptedRun, PotionGiantDrinkMakesTheFighterAGiantForFiveSeconds) {
+    Open("legacy-potion");
+    auto& potion = Script<Potion>();
+    PastFirstAttackDelay();
+    potion.ability = Potion::kGiant;
+    const float before = carrier.Part(bp::kChest)->transform().localScale().x;
+    Flick({1, 0});
+    EXPECT_TRUE(potion.BIG);
+    EXPECT_GT(carrier.Part(bp::kChest)->transform().localScale().x, before * 1.2f);
+    Step(260);
+    EXPECT_FALSE(potion.BIG);
+    EXPECT_NEAR(carrier.Part(bp::kChest)->transform().localScale().x, before, 0.01f) << "back to size";
+}
+
+TEST_F(ScriptedRun, ShurikenStarHitsTheTargetAndThrowsItBack) {
+    Open("legacy-shuriken");
+    const float targetX = Position(target, bp::kChest).x;
+    FlickAtTarget(20, {1, 0.15f});
+    EXPECT_EQ(Script<Shuriken>().NumberShuriken, 1);
+    EXPECT_GT(Lost() + (Position(target, bp::kChest).x - targetX) / 10, 0.1f) << "hurt or thrown";
+}
+
 // ---------------- Bot runs ----------------
 
 class BotRun : public LegacyBench, public ::testing::WithParamInterface<ScriptRow> {};
@@ -304,7 +524,7 @@ TEST_P(BotRun, ALevel3BotFiresItsPowerAgainstASwordBotFor60Seconds) {
     bool was = false;
     for (int tick = 0; tick < 60 * 50; ++tick) {
         Step();
-        const bool now = GetParam().fired(Any());
+        const bool now = GetParam().fired && GetParam().fired(Any());
         if (now && !was) ++fired;
         was = now;
         if (tick % 50 != 0) continue;
@@ -313,7 +533,9 @@ TEST_P(BotRun, ALevel3BotFiresItsPowerAgainstASwordBotFor60Seconds) {
                 << rb->name() << " at tick " << tick;
         }
     }
-    EXPECT_GE(fired, 1);
+    if (GetParam().fired) {
+        EXPECT_GE(fired, 1);
+    }
     EXPECT_EQ(ErrorLines(), 0);
 
     RecordProperty("powers", fired);

@@ -62,6 +62,12 @@ const Duel kDuels[] = {
     {13, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},  // guitar
     {5, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},   // scepter
     {37, true, {"numAbility 0", "numAbility 1", "numAbility 2", "eff.rbLink = "}},    // harp
+    {3, true},                                                                        // grapple
+    {8, true},                                                                        // boomerang
+    {40, true},                                                                       // blades
+    {28, true, {"numObj = "}},                                                        // shuriken
+    {29, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},  // iron hand
+    {39, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},  // lantern
 };
 
 int Seeds() {

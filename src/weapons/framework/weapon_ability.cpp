@@ -13,12 +13,16 @@ void WeaponAbility::Awake() {
     if (auto* obj = world().Find("SoundEffect")) source = obj->GetComponent<eng::AudioSource>();
 }
 
-void WeaponAbility::activated(int timeAb, PlayerDirection* playdirPl, int numAbility, int TeamAb) {
+void WeaponAbility::KeepActivation(int timeAb, PlayerDirection* playdirPl) {
     playDir = playdirPl;
     time = timeAb;
     PowerHit = playdirPl ? playdirPl->dirPower : eng::Vec2{};
     SetEnabled(true);
     TotalTime = static_cast<float>(time);
+}
+
+void WeaponAbility::activated(int timeAb, PlayerDirection* playdirPl, int numAbility, int TeamAb) {
+    KeepActivation(timeAb, playdirPl);
     if (auto clip = ActivationSound(); clip && source) source->PlayOneShot(clip);
 
     if (!FirstTime) {

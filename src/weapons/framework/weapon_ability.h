@@ -70,6 +70,9 @@ class WeaponAbility : public ABILITY_CLASS {
 
     // Switches the ability off and undoes its set-up.
     void Finish();
+    // The first steps of every activation: the owner, the duration (also as TotalTime), the
+    // ability aim of the moment and the component switched on.
+    void KeepActivation(int timeAb, PlayerDirection* playdirPl);
     // One effect object made from the effect list's entry numAbility, placed as EffectInWorld and
     // EffectOffset say and bound to body, owner and team; null when the list has no such entry.
     // activated() makes the ability's first one; a family that needs more makes them with this.

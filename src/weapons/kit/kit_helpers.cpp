@@ -54,6 +54,17 @@ void SetUniformScale(eng::GameObject& obj, float s) {
     obj.transform().SetLocalScale({s, s, s});
 }
 
+void IntoHand(eng::Rigidbody2D& weapon, const eng::HingeJoint2D& grip, const eng::Rigidbody2D& hand) {
+    float turn = grip.referenceAngle();
+    if (grip.useLimits()) turn += std::clamp(0.0f, grip.limits().min, grip.limits().max);
+    const float rotation = hand.rotation() + turn;
+    const eng::Vec2 held = hand.GetRelativePoint(grip.connectedAnchor());
+    weapon.SetRotation(rotation);
+    weapon.SetPosition(held - grip.anchor().Rotated(rotation));
+    weapon.SetVelocity(hand.velocity());
+    weapon.SetAngularVelocity(0);
+}
+
 void Detach(eng::GameObject* obj) {
     if (obj && obj->transform().parent()) obj->transform().SetParent(nullptr, true);
 }

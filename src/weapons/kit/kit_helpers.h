@@ -14,6 +14,7 @@
 
 namespace eng {
 class AudioSource;
+class HingeJoint2D;
 class Rigidbody2D;
 class World;
 }  // namespace eng
@@ -46,6 +47,11 @@ void MoveInOwnFrame(eng::GameObject& obj, eng::Vec2 local);
 void Turn(eng::GameObject& obj, float degrees);
 // The uniform local scale (x, y and z alike).
 void SetUniformScale(eng::GameObject& obj, float s);
+
+// A thrown weapon caught back: its body is put where its hinge holds it in the hand (the grip on
+// the point of the hand the hinge joins, turned as the hinge's limits keep it), moving with the
+// hand and no longer spinning, so that the hinge closes without a jerk.
+void IntoHand(eng::Rigidbody2D& weapon, const eng::HingeJoint2D& grip, const eng::Rigidbody2D& hand);
 
 // Detaches an object from its parent, keeping its world pose: it then lives on its own at the top
 // of the scene.
