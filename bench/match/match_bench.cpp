@@ -1,8 +1,11 @@
-// A headless match of four level-3 bots with swords on the built-in arenas, played again and
-// again: how many simulated seconds a wall second buys, and what a tick costs against Box2D
-// stepping the same bodies alone. For the second figure the match's Box2D world is copied every
-// half second (bodies, masses, fixtures, joints and the layer filter, nothing of the game) and
-// the copy is stepped as many ticks as the match went on; the copy costs nothing to the timing.
+// A headless match of four level-3 bots with swords that cannot hurt each other (damage 0,
+// health bars on), on a round of built-in arenas, run as the batch mode runs it (the drawing,
+// sound and interface systems with their null devices): how many simulated seconds a wall
+// second buys, and what a tick costs against Box2D stepping the same bodies alone, in the same
+// process. For the second figure the match's Box2D world is copied every half second (bodies,
+// masses, fixtures, joints and the layer filter, nothing of the game) and the copy is stepped as
+// many ticks as the match goes on; making the copy is not timed. The figures are given in wall
+// time and in the processor time of the thread, which holds when other work shares the machine.
 //
 // Each arena is played again with the bots holding ranged weapons, once per group (the gun, the
 // bomb, the potion, the guitar, the scepter and the harp; the bow, the crossbow, the sniper, the
@@ -12,10 +15,10 @@
 #include <box2d/box2d.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -23,14 +26,17 @@
 #include <vector>
 
 #include "arena/duel_scene.h"
-#include "arena/match/match_setup.h"
-#include "fighter/stickman_manag.h"
+#include "fighter/char_hp.h"
+#include "fighter/fighter_template.h"
+#include "platform/audio/mixer.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
+#include "platform/render/render_device.h"
 #include "platform/store/preferences.h"
 #include "platform/store/save_game.h"
+#include "platform/window/presentation.h"
 #include "state/game_manager.h"
 
 namespace {
@@ -39,9 +45,9 @@ using Clock = std::chrono::steady_clock;
 constexpr float kDt = 0.02f;
 constexpr int kArenaScene = 1;
 constexpr int kCopyEvery = 25;
-constexpr double kSimulatedGoal = 600;  // seconds of play measured
-constexpr int kBuiltInArenas = 42;
-constexpr float kAfterEnd = 2;  // seconds shown after an end before the next match
+// Arenas of every kind (flat, tiered, hazards, trains, wind), a minute of play each.
+constexpr int kArenas[] = {3, 0, 5, 16, 32, 8, 12, 25, 38, 40};
+constexpr int kTicksPerArena = 60 * 50;
 struct WeaponGroup {
     const char* name;
     std::vector<int> weapons;
@@ -51,6 +57,14 @@ const WeaponGroup kRangedGroups[] = {
     {"the bow, crossbow, sniper, bazooka and arm cannon", {7, 36, 21, 26, 32}},
     {"the grapple, boomerang, blades, shuriken, iron hand and lantern", {3, 8, 40, 28, 29, 39}},
 };
+
+// Seconds of processor time this thread has run: on a machine shared with other work, the
+// figure that wall time only gives when the machine is quiet.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
 // The layer of a fixture's collider, kept in the copy's user data.
 int LayerOf(b2Fixture* f) {
@@ -195,65 +209,75 @@ std::unique_ptr<b2World> CopyWorld(b2World& from, LayerFilter& filter) {
     return to;
 }
 
-void BuildMatch(eng::World& w) {
-    game::BuildDuelScene(w);
-    game::SetUpMatch(w);
+// Fighters still standing (health above zero).
+int Standing(eng::World& w) {
+    int n = 0;
+    for (int slot = 0; slot < game::kFighterSlots; ++slot)
+        if (eng::GameObject* root = w.Find(game::FighterTemplateName(slot)))
+            if (const auto* hp = root->GetComponent<game::CharHP>(); hp && hp->Hp > 0) ++n;
+    return n;
 }
 
 struct Pass {
-    int matches = 0, winners = 0;
+    int arenas = 0, standing = 0;
     long ticks = 0, rawTicks = 0;
     double fullSeconds = 0, rawSeconds = 0;
+    double fullCpu = 0, rawCpu = 0;  // processor time
 
     double Tick() const { return fullSeconds / static_cast<double>(ticks); }
     double RawTick() const { return rawSeconds / static_cast<double>(rawTicks); }
+    double CpuTick() const { return fullCpu / static_cast<double>(ticks); }
+    double RawCpuTick() const { return rawCpu / static_cast<double>(rawTicks); }
 };
 
-// One match on the arena of number `map`, the four slots holding `weapons`, added to p: to its end
-// and kAfterEnd seconds more, or 240 s.
-void PlayMatch(eng::World& world, game::GameManager& gm, int map, const std::array<int, 4>& weapons, Pass& p,
+// A minute on the arena of number `map`, the four slots holding `weapons`, added to p.
+void PlayArena(eng::World& world, game::GameManager& gm, int map, const std::array<int, 4>& weapons, Pass& p,
                LayerFilter& filter) {
-    eng::Random::Seed(7 + static_cast<std::uint64_t>(map));
-    gm.map = map % kBuiltInArenas;
+    gm.map = map;
     gm.weaponB = weapons[0];
     gm.weaponR = weapons[1];
     gm.weaponG = weapons[2];
     gm.weaponP = weapons[3];
     world.LoadSceneImmediate(kArenaScene);
     world.Frame(0);
-    ++p.matches;
-    float endedAt = -1;
-    eng::Ref<game::StickmanManag> referee = world.FindObjectOfType<game::StickmanManag>(true);
-    for (int t = 0; t < 240 * 50; ++t) {
+    for (int t = 0; t < kTicksPerArena; ++t) {
         if (t % kCopyEvery == 0) {
             auto* native = static_cast<b2World*>(eng::PhysicsWorld::Of(world)->nativeWorld());
             auto raw = CopyWorld(*native, filter);
             const int vel = eng::Physics2D::velocityIterations(), pos = eng::Physics2D::positionIterations();
             const auto r0 = Clock::now();
+            const double c0 = ThreadSeconds();
             for (int k = 0; k < kCopyEvery; ++k) raw->Step(kDt, vel, pos);
             p.rawTicks += kCopyEvery;
+            p.rawCpu += ThreadSeconds() - c0;
             p.rawSeconds += std::chrono::duration<double>(Clock::now() - r0).count();
         }
         const auto t0 = Clock::now();
+        const double c0 = ThreadSeconds();
         world.Frame(kDt);
+        p.fullCpu += ThreadSeconds() - c0;
         p.fullSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
         ++p.ticks;
-        if (endedAt < 0 && referee && referee->matchEnded) {
-            endedAt = static_cast<float>(t) * kDt;
-            if (!referee->draw) ++p.winners;
-        }
-        if (endedAt >= 0 && static_cast<float>(t) * kDt > endedAt + kAfterEnd) break;
     }
+    ++p.arenas;
+    p.standing += Standing(world);
 }
 
-void Report(const char* who, const Pass& p) {
+// The figures of a pass; the goals are the swords'.
+void Report(const char* who, const Pass& p, bool goals) {
     const double simulated = static_cast<double>(p.ticks) * kDt;
     std::printf(
-        "4-bot match with %s, headless: %d matches (%d with a winner), %.0f simulated s in %.2f wall s\n",
-        who, p.matches, p.winners, simulated, p.fullSeconds);
-    std::printf("simulated seconds per wall second: %.0f (goal at least 300)\n", simulated / p.fullSeconds);
-    std::printf("tick: %.1f us; Box2D alone on the same bodies: %.1f us; ratio %.2f (goal under 1.5)\n",
-                1e6 * p.Tick(), 1e6 * p.RawTick(), p.Tick() / p.RawTick());
+        "4 live bots with %s, headless: %d arenas, %d of %d fighters standing at the ends, %.0f simulated s "
+        "in "
+        "%.2f wall s\n",
+        who, p.arenas, p.standing, 4 * p.arenas, simulated, p.fullSeconds);
+    std::printf("simulated seconds per wall second: %.0f%s\n", simulated / p.fullSeconds,
+                goals ? " (goal at least 300)" : "");
+    std::printf("tick: %.1f us; Box2D alone on the same bodies: %.1f us; ratio %.2f%s\n", 1e6 * p.Tick(),
+                1e6 * p.RawTick(), p.Tick() / p.RawTick(), goals ? " (goal at most 1.2)" : "");
+    std::printf(
+        "in processor time: tick %.1f us, Box2D alone %.1f us, ratio %.2f; %.0f simulated s a second\n",
+        1e6 * p.CpuTick(), 1e6 * p.RawCpuTick(), p.CpuTick() / p.RawCpuTick(), kDt / p.CpuTick());
 }
 
 }  // namespace
@@ -264,39 +288,38 @@ int main() {
     std::filesystem::create_directories(dir);
     eng::Preferences::Open(dir);
     eng::SaveGame::Open(dir);
+    eng::Random::Seed(7);
 
     eng::World world;
-    world.RegisterScene(kArenaScene, "duel", BuildMatch);
+    eng::InstallPresentationSystems(world, std::make_unique<eng::NullRenderDevice>(),
+                                    std::make_unique<eng::NullMixer>());
+    world.RegisterScene(kArenaScene, "duel", game::BuildDuelScene);
     world.CreateObject("GameManager")->AddComponent<game::GameManager>();
     world.Frame(0);
     game::GameManager* gm = game::GameManager::instance.get();
     gm->Mode = 1;
     gm->TypePl = {3, 3, 3, 3};
     gm->TeamPl = {0, 1, 2, 3};
+    gm->HealthBar = true;
+    gm->damageMult = 0;
 
     // Each arena is played with swords, then with each group of ranged weapons, in turn, so that
     // all figures see the same arenas and the same load of the machine.
     Pass swords;
     std::vector<Pass> ranged(std::size(kRangedGroups));
     LayerFilter filter;
-    const auto fewest = [&] {
-        long n = swords.ticks;
-        for (const Pass& p : ranged) n = std::min(n, p.ticks);
-        return n;
-    };
-    for (int map = 0; static_cast<double>(fewest()) * kDt < kSimulatedGoal; ++map) {
-        PlayMatch(world, *gm, map, {1, 1, 1, 1}, swords, filter);
+    for (std::size_t a = 0; a < std::size(kArenas); ++a) {
+        PlayArena(world, *gm, kArenas[a], {1, 1, 1, 1}, swords, filter);
         for (std::size_t g = 0; g < ranged.size(); ++g) {
             const std::vector<int>& group = kRangedGroups[g].weapons;
             std::array<int, 4> w{};
-            for (std::size_t slot = 0; slot < w.size(); ++slot)
-                w[slot] = group[(static_cast<std::size_t>(map) + slot) % group.size()];
-            PlayMatch(world, *gm, map, w, ranged[g], filter);
+            for (std::size_t slot = 0; slot < w.size(); ++slot) w[slot] = group[(a + slot) % group.size()];
+            PlayArena(world, *gm, kArenas[a], w, ranged[g], filter);
         }
     }
-    Report("swords", swords);
+    Report("swords", swords, true);
     for (std::size_t g = 0; g < ranged.size(); ++g) {
-        Report(kRangedGroups[g].name, ranged[g]);
+        Report(kRangedGroups[g].name, ranged[g], false);
         std::printf("tick of %s against the swords': %.2f\n", kRangedGroups[g].name,
                     ranged[g].Tick() / swords.Tick());
     }

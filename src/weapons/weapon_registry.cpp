@@ -14,10 +14,17 @@
 #include "weapons/melee/gauntlet/gauntlet_template.h"
 #include "weapons/melee/gloves/gloves_template.h"
 #include "weapons/melee/hammer/hammer_template.h"
+#include "weapons/melee/icecream/icecream_template.h"
+#include "weapons/melee/katana/katana_template.h"
+#include "weapons/melee/lance/lance_template.h"
 #include "weapons/melee/laser_sword/laser_sword_template.h"
 #include "weapons/melee/lollipop/lollipop_template.h"
+#include "weapons/melee/mace/mace_template.h"
 #include "weapons/melee/pickaxe/pickaxe_template.h"
+#include "weapons/melee/saw/saw_template.h"
+#include "weapons/melee/scythe/scythe_template.h"
 #include "weapons/melee/spear/spear_template.h"
+#include "weapons/melee/staff/staff_template.h"
 #include "weapons/melee/sword/sword_template.h"
 #include "weapons/ranged/arm_cannon/arm_cannon_template.h"
 #include "weapons/ranged/bazooka/bazooka_template.h"
@@ -52,17 +59,17 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {7, "Bow", 29, R, &kBowFamily},
     {8, "Boomerang", 23, R, &kBoomerangFamily},
     {9, "Boxing Gloves", 17, M, &kBoxingGlovesFamily},
-    {10, "Ice cream", 24, M, nullptr},
+    {10, "Ice cream", 24, M, &kIceCreamFamily},
     {11, "Boots", 29, M, nullptr},
     {12, "Dagger", 29, M, &kDaggerFamily},
     {13, "Guitar", 29, R, &kGuitarFamily},
-    {14, "Katana", 29, M, nullptr},
+    {14, "Katana", 29, M, &kKatanaFamily},
     {15, "Bomb", 29, R, &kBombFamily},
     {16, "Portal Gun", 23, R, nullptr},
-    {17, "scythe", 29, M, nullptr},
-    {18, "Circular Saw", 20, M, nullptr},
+    {17, "scythe", 29, M, &kScytheFamily},
+    {18, "Circular Saw", 20, M, &kCircularSawFamily},
     {19, "Axe", 29, M, &kAxeFamily},
-    {20, "Lance", 29, M, nullptr},
+    {20, "Lance", 29, M, &kLanceFamily},
     {21, "Sniper", 29, R, &kSniperFamily},
     {22, "Shield", 29, M, nullptr},
     {23, "Gauntlet", 28, M, &kGauntletFamily},
@@ -76,7 +83,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {31, "Battle axe", 24, M, &kBattleAxeFamily},
     {32, "Arm Cannon", 21, R, &kArmCannonFamily},
     {33, "Cards", 29, R, nullptr},
-    {34, "Staff", 29, M, nullptr},
+    {34, "Staff", 29, M, &kStaffFamily},
     {35, "Potion", 29, R, &kPotionFamily},
     {36, "Crossbow", 24, R, &kCrossbowFamily},
     {37, "Harp", 29, R, &kHarpFamily},
@@ -86,7 +93,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {41, "Magnet", 29, R, nullptr},
     // No menu caption.
     {42, " ", 29, M, &kClawsFamily},  // claws
-    {43, " ", 29, M, nullptr},        // mace
+    {43, " ", 29, M, &kMaceFamily},   // mace
     {44, " ", 29, M, nullptr},        // saber
     {45, " ", 29, M, nullptr},        // wheels
     {46, " ", 29, M, nullptr},        // whip

@@ -50,8 +50,16 @@ const Duel kDuels[] = {
     {32, true, {"is efffect active = "}},  // arm cannon
     // crossbow: both special abilities fired
     {36, true, {"Ability Power =0", "Ability Power =1"}},
-    {38},  // lollipop
-    {42},  // claws
+    {38},                          // lollipop
+    {42},                          // claws
+    {43, false, {"IcePower = "}},  // mace
+    {18},                          // circular saw
+    {34},                          // staff
+    {14, false, {"numObj = "}},    // katana
+    {10, false, {"numObj = "}},    // ice cream
+    {17, false, {"numObj = "}},    // scythe
+    // lance: both abilities fire
+    {20, false, {"numAbility 0", "numAbility 1", "colorAbility = ", "numObj = "}},
     // laser sword: both shots and the throw fire
     {25, false, {"numAbility 0", "numAbility 1", "numAbility 2"}},
     {23},  // gauntlet

@@ -61,6 +61,9 @@ void ParralaxTree::LateUpdate() {
 }
 
 void ParralaxTree::Gather() {
+    if (gathered_ && gatheredAt_ == world().sceneVersion()) return;
+    gathered_ = true;
+    gatheredAt_ = world().sceneVersion();
     childObject.clear();
     for (eng::SpriteRenderer* sr : gameObject()->GetComponentsInChildren<eng::SpriteRenderer>(true))
         childObject.emplace_back(sr);

@@ -6,6 +6,7 @@
 // little darker than the sky behind it.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -51,10 +52,13 @@ class ParralaxTree : public eng::Behaviour<ParralaxTree> {
     void LateUpdate() override;
 
   private:
+    // Lists the sprites under the layer (again only when the scene changed since).
     void Gather();
     void Colour();
     // The sky was found at the start: without it the sprites keep their own colours.
     bool hasSky_ = false;
+    bool gathered_ = false;
+    std::uint64_t gatheredAt_ = 0;  // the world's scene version then
 };
 
 }  // namespace game

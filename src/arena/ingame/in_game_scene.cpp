@@ -49,14 +49,19 @@ struct Note {
     float loudness;  // peak, 0..1
 };
 
+int FirstSample(const Note& n) {
+    return static_cast<int>(n.start * kRate);
+}
+int SampleCount(const Note& n) {
+    return static_cast<int>(n.length * kRate);
+}
+
 // A soft square-ish tone (odd harmonics), with a short attack and an exponential release, so
 // that notes neither click on nor off.
 void AddNote(std::vector<float>& out, const Note& n) {
-    const int first = static_cast<int>(n.start * kRate);
-    const int count = static_cast<int>(n.length * kRate);
+    const int first = FirstSample(n);
+    const int count = SampleCount(n);
     const float attack = 0.012f, release = std::min(0.25f, n.length * 0.6f);
-    if (out.size() < static_cast<std::size_t>(first + count))
-        out.resize(static_cast<std::size_t>(first + count));
     for (int i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / kRate;
         float env = std::min(1.0f, t / attack);
@@ -69,11 +74,16 @@ void AddNote(std::vector<float>& out, const Note& n) {
     }
 }
 
+// The clip lasts until the last note ends; its samples are made when a mixer first plays it.
 eng::ClipPtr Render(const char* name, std::initializer_list<Note> notes) {
-    std::vector<float> samples;
-    for (const Note& n : notes) AddNote(samples, n);
-    eng::NormalizePeak(samples);
-    return std::make_shared<eng::AudioClip>(name, std::move(samples));
+    std::size_t length = 0;
+    for (const Note& n : notes)
+        length = std::max(length, static_cast<std::size_t>(FirstSample(n) + SampleCount(n)));
+    return std::make_shared<eng::AudioClip>(name, length,
+                                            [score = std::vector<Note>(notes)](std::vector<float>& samples) {
+                                                for (const Note& n : score) AddNote(samples, n);
+                                                eng::NormalizePeak(samples);
+                                            });
 }
 
 // Equal-tempered pitches around A4.

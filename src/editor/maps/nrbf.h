@@ -2,11 +2,13 @@
 // Structure) that map files use, and the parsed form of a stream: its objects by id.
 #pragma once
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -87,11 +89,17 @@ struct Value {
     enum class Kind : std::uint8_t { Null, Primitive, Reference };
     Kind kind = Kind::Null;
     PrimitiveType type = PrimitiveType::Null;  // Primitive
-    std::uint64_t bits = 0;                    // Primitive: the little-endian bytes (not for Char, Decimal)
     std::int32_t ref = 0;                      // Reference: the object id
+    std::uint64_t bits = 0;                    // Primitive: the little-endian bytes (not for Char, Decimal)
 
-    std::optional<std::int32_t> AsInt32() const;
-    std::optional<float> AsSingle() const;
+    std::optional<std::int32_t> AsInt32() const {
+        if (kind != Kind::Primitive || type != PrimitiveType::Int32) return std::nullopt;
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
+    }
+    std::optional<float> AsSingle() const {
+        if (kind != Kind::Primitive || type != PrimitiveType::Single) return std::nullopt;
+        return std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+    }
 };
 
 // A class description: its name and member names, and member types when the stream gave them.
@@ -110,35 +118,57 @@ struct ClassInfo {
 struct Object {
     enum class Kind : std::uint8_t { Class, Array, String };
     Kind kind = Kind::Class;
-    // Class
-    int classIndex = -1;
-    std::vector<Value> values;  // in member order
-    // Array
-    std::int64_t length = 0;
-    bool primitive = false;  // an array of raw primitive values
+    bool primitive = false;  // Array: an array of raw primitive values
     PrimitiveType elementType = PrimitiveType::Null;
-    std::vector<float> singles;                            // primitive Single arrays only
-    std::vector<std::pair<std::int64_t, Value>> elements;  // object arrays: the non-null elements, by index
-
-    // An object array's element (null when absent).
-    Value Element(std::int64_t index) const;
+    // Class: the object's class; its values, in member order, are values[first, first + count) of
+    // the graph. Primitive Single arrays: their elements are singles[first, first + count). Object
+    // arrays: their non-null elements, by index, are elements[first, first + count).
+    int classIndex = -1;
+    std::uint32_t first = 0, count = 0;
+    std::int32_t length = 0;  // Array: its slots (at most 2^31 - 1)
 };
 
-// A whole stream: the root's id, the objects by id and the class descriptions.
+// A whole stream: the root's id, the objects ordered by id and the class descriptions. The
+// values of all class objects, the elements of all Single arrays and those of all object arrays
+// lie in one list each.
 struct Graph {
     std::int32_t rootId = 0;
-    std::unordered_map<std::int32_t, Object> objects;
+    std::vector<std::pair<std::int32_t, Object>> objects;  // by increasing id
     std::vector<ClassInfo> classes;
+    std::vector<Value> values;
+    std::vector<float> singles;
+    std::vector<std::pair<std::int64_t, Value>> elements;
 
-    const Object* Get(std::int32_t id) const;
+    // The object of an id and its place in objects (-1 and null when there is none).
+    std::ptrdiff_t IndexOf(std::int32_t id) const;
+    const Object* Get(std::int32_t id) const {
+        const std::ptrdiff_t i = IndexOf(id);
+        return i < 0 ? nullptr : &objects[static_cast<std::size_t>(i)].second;
+    }
     const ClassInfo& ClassOf(const Object& o) const {
         return classes[static_cast<std::size_t>(o.classIndex)];
     }
+    std::span<const Value> ValuesOf(const Object& o) const { return {values.data() + o.first, o.count}; }
+    std::span<const float> SinglesOf(const Object& o) const { return {singles.data() + o.first, o.count}; }
+    std::span<const std::pair<std::int64_t, Value>> ElementsOf(const Object& o) const {
+        return {elements.data() + o.first, o.count};
+    }
+
+    // Makes IndexOf direct, once the objects are in order: ids of a stream are mostly dense.
+    void MakeIndex();
+    // Empties every list, keeping their room.
+    void Clear();
+
+  private:
+    std::vector<std::int32_t> places_;  // place in objects of id firstId_ + i, or -1; empty when sparse
+    std::int32_t firstId_ = 0;
 };
 
-// Parses a stream. Nothing for anything that is not a well-formed stream: truncated, a length
+// Parses a stream into a graph, emptied first (its lists keep their room, so that a graph used
+// again for the next stream allocates next to nothing). False, with the graph in no useful
+// state, for anything that is not a well-formed stream: truncated, a length
 // past the end, unknown records, duplicate ids, references to missing objects, nesting deeper
 // than a fixed limit, or a remoting method call or return.
-std::optional<Graph> Parse(std::string_view bytes);
+bool Parse(std::string_view bytes, Graph& into);
 
 }  // namespace game::nrbf

@@ -4,6 +4,9 @@
 // null-run record can stand for two billion empty slots).
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <type_traits>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "editor/maps/nrbf.h"
@@ -45,57 +48,91 @@ int FixedSize(PrimitiveType t) {
 
 class Parser {
   public:
-    explicit Parser(std::string_view data) : data_(data) {}
+    Parser(std::string_view data, Graph& into) : data_(data), g_(into) { g_.Clear(); }
 
-    std::optional<Graph> Run() {
+    bool Run() {
         std::uint8_t t = 0;
         std::int32_t headerId = 0, major = 0, minor = 0;
-        if (!U8(t) || t != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader)) return std::nullopt;
-        if (!I32(g_.rootId) || !I32(headerId) || !I32(major) || !I32(minor)) return std::nullopt;
-        if (major != 1 || minor != 0) return std::nullopt;
+        if (!U8(t) || t != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader)) return false;
+        if (!I32(g_.rootId) || !I32(headerId) || !I32(major) || !I32(minor)) return false;
+        if (major != 1 || minor != 0) return false;
+        // Room for a map file's records at once (a tile takes some 60 bytes: three objects, four
+        // values, two floats); other streams grow the lists as they need.
+        const std::size_t records = Left() / 20;
+        g_.objects.reserve(records);
+        g_.values.reserve(records + records / 3);
+        g_.singles.reserve(2 * records / 3);
         for (;;) {
-            if (!U8(t)) return std::nullopt;  // no message end
+            if (!U8(t)) return false;  // no message end
             auto type = static_cast<RecordType>(t);
             if (type == RecordType::MessageEnd) break;
             std::int32_t id = 0;
             if (type == RecordType::BinaryLibrary) {
-                if (!Library()) return std::nullopt;
+                if (!Library()) return false;
             } else if (!Referenceable(type, id)) {
-                return std::nullopt;
+                return false;
             }
         }
-        for (std::int32_t ref : refs_)
-            if (!g_.objects.count(ref)) return std::nullopt;
+        // Objects by id (a stream written in id order is so already); no id twice.
+        auto& objects = g_.objects;
+        auto byId = [](const auto& a, const auto& b) { return a.first < b.first; };
+        if (!std::is_sorted(objects.begin(), objects.end(), byId))
+            std::stable_sort(objects.begin(), objects.end(), byId);
+        if (std::adjacent_find(objects.begin(), objects.end(), [](const auto& a, const auto& b) {
+                return a.first == b.first;
+            }) != objects.end())
+            return false;
+        g_.MakeIndex();
+        // Every reference (in a member or an array element) is to an object of the stream.
+        auto missing = [&](const Value& v) {
+            return v.kind == Value::Kind::Reference && g_.IndexOf(v.ref) < 0;
+        };
+        if (std::any_of(g_.values.begin(), g_.values.end(), missing) ||
+            std::any_of(g_.elements.begin(), g_.elements.end(),
+                        [&](const auto& e) { return missing(e.second); }))
+            return false;
         for (std::int32_t lib : usedLibraries_)
-            if (!libraries_.count(lib)) return std::nullopt;
-        if (!g_.objects.count(g_.rootId)) return std::nullopt;
-        return std::move(g_);
+            if (!libraries_.count(lib)) return false;
+        if (g_.IndexOf(g_.rootId) < 0) return false;
+        return true;
     }
 
   private:
     std::size_t Left() const { return data_.size() - pos_; }
 
+    // N little-endian bytes at the read position (N of 1, 2, 4 or 8: one load on this machine).
+    template <std::size_t N>
+    std::uint64_t Bytes() const {
+        if constexpr (std::endian::native == std::endian::little) {
+            std::conditional_t<N == 1, std::uint8_t,
+                               std::conditional_t<N == 2, std::uint16_t,
+                                                  std::conditional_t<N == 4, std::uint32_t, std::uint64_t>>>
+                v;
+            std::memcpy(&v, data_.data() + pos_, N);
+            return v;
+        } else {
+            const auto* p = reinterpret_cast<const unsigned char*>(data_.data() + pos_);
+            std::uint64_t v = 0;
+            for (std::size_t i = 0; i < N; ++i) v |= static_cast<std::uint64_t>(p[i]) << (8 * i);
+            return v;
+        }
+    }
+    // n bytes of 1, 2, 4 or 8 (the sizes of the format's raw values).
     bool Raw(std::size_t n, std::uint64_t* bits) {
         if (n > Left()) return false;
-        if (bits) {
-            std::uint64_t v = 0;
-            for (std::size_t i = 0; i < n; ++i)
-                v |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(data_[pos_ + i])) << (8 * i);
-            *bits = v;
-        }
+        if (bits) *bits = n == 1 ? Bytes<1>() : n == 2 ? Bytes<2>() : n == 4 ? Bytes<4>() : Bytes<8>();
         pos_ += n;
         return true;
     }
     bool U8(std::uint8_t& v) {
-        std::uint64_t b = 0;
-        if (!Raw(1, &b)) return false;
-        v = static_cast<std::uint8_t>(b);
+        if (Left() < 1) return false;
+        v = static_cast<std::uint8_t>(data_[pos_++]);
         return true;
     }
     bool I32(std::int32_t& v) {
-        std::uint64_t b = 0;
-        if (!Raw(4, &b)) return false;
-        v = static_cast<std::int32_t>(static_cast<std::uint32_t>(b));
+        if (Left() < 4) return false;
+        v = static_cast<std::int32_t>(static_cast<std::uint32_t>(Bytes<4>()));
+        pos_ += 4;
         return true;
     }
     // Length-prefixed string: at most five 7-bit groups, a length that fits an Int32.
@@ -138,9 +175,11 @@ class Parser {
         return libraries_.insert(id).second;
     }
 
+    // Ids seen twice are found once all are read.
     bool Add(std::int32_t id, Object obj) {
         if (id == 0) return false;
-        return g_.objects.emplace(id, std::move(obj)).second;
+        g_.objects.emplace_back(id, std::move(obj));
+        return true;
     }
 
     // A class, array or string record whose type byte has been read.
@@ -173,9 +212,13 @@ class Parser {
         if (t == RecordType::ClassWithId) {
             std::int32_t metadataId = 0;
             if (!I32(id) || !I32(metadataId)) return false;
-            auto it = metadata_.find(metadataId);
-            if (it == metadata_.end()) return false;  // a class must be described before it is reused
-            obj.classIndex = it->second;
+            // Records of one class mostly follow each other: the last one found is tried first.
+            if (!lastMetadata_ || lastMetadata_->first != metadataId) {
+                auto it = metadata_.find(metadataId);
+                if (it == metadata_.end()) return false;  // a class must be described before it is reused
+                lastMetadata_ = *it;
+            }
+            obj.classIndex = lastMetadata_->second;
         } else {
             ClassInfo info;
             std::int32_t count = 0;
@@ -194,6 +237,7 @@ class Parser {
             obj.classIndex = static_cast<int>(g_.classes.size());
             g_.classes.push_back(std::move(info));
             metadata_[id] = obj.classIndex;
+            lastMetadata_.reset();
         }
         if (!Members(obj)) return false;
         return Add(id, std::move(obj));
@@ -233,19 +277,22 @@ class Parser {
     }
 
     bool Members(Object& obj) {
-        // Only the types are copied (nested class records may grow the class table meanwhile):
-        // their size is bounded by the values still to read, unlike the member names.
-        const ClassInfo& info = g_.classes[static_cast<std::size_t>(obj.classIndex)];
-        const std::size_t count = info.members.size();
+        // Nested records may grow the class table and the values meanwhile: both are looked up
+        // again for each member, and each value is read aside before it is stored.
+        const auto c = static_cast<std::size_t>(obj.classIndex);
+        const std::size_t count = g_.classes[c].members.size();
         if (count > Left()) return false;  // every value takes at least one byte
-        const bool typed = info.typed;
-        const std::vector<BinaryType> types = info.types;
-        const std::vector<PrimitiveType> elementTypes = info.elementTypes;
-        obj.values.resize(count);
+        obj.first = static_cast<std::uint32_t>(g_.values.size());
+        obj.count = static_cast<std::uint32_t>(count);
+        g_.values.resize(g_.values.size() + count);
         for (std::size_t i = 0; i < count; ++i) {
-            bool ok = typed && types[i] == BinaryType::Primitive ? Primitive(elementTypes[i], obj.values[i])
-                                                                 : ValueRecord(obj.values[i], nullptr);
+            const ClassInfo& info = g_.classes[c];
+            Value v;
+            bool ok = info.typed && info.types[i] == BinaryType::Primitive
+                          ? Primitive(info.elementTypes[i], v)
+                          : ValueRecord(v, nullptr);
             if (!ok) return false;
+            g_.values[obj.first + i] = v;
         }
         return true;
     }
@@ -268,9 +315,7 @@ class Parser {
             }
             case RecordType::MemberReference:
                 v.kind = Value::Kind::Reference;
-                if (!I32(v.ref)) return false;
-                refs_.push_back(v.ref);
-                return true;
+                return I32(v.ref);
             case RecordType::ObjectNull:
                 return true;
             case RecordType::ObjectNullMultiple256: {
@@ -300,7 +345,7 @@ class Parser {
         std::int32_t length = 0;
         if (t != RecordType::BinaryArray) {
             if (!I32(id) || !I32(length) || length < 0) return false;
-            arr.length = length;
+            arr.length = length;  // not negative
             if (t == RecordType::ArraySinglePrimitive) {
                 std::uint8_t p = 0;
                 if (!U8(p) || !RawPrimitive(p)) return false;
@@ -315,12 +360,13 @@ class Parser {
         if (!I32(id) || !U8(arrayType) || !I32(rank)) return false;
         if (arrayType > static_cast<std::uint8_t>(BinaryArrayType::RectangularOffset)) return false;
         if (rank < 1 || rank > kMaxRank) return false;
-        arr.length = 1;
+        std::int64_t slots = 1;
         for (std::int32_t i = 0; i < rank; ++i) {
             if (!I32(length) || length < 0) return false;
-            arr.length *= length;
-            if (arr.length > kMaxArrayLength) return false;
+            slots *= length;
+            if (slots > kMaxArrayLength) return false;
         }
+        arr.length = static_cast<std::int32_t>(slots);
         if (arrayType >= static_cast<std::uint8_t>(BinaryArrayType::SingleOffset))
             for (std::int32_t i = 0; i < rank; ++i)
                 if (!I32(length)) return false;  // lower bounds: not needed
@@ -339,49 +385,54 @@ class Parser {
         const auto minBytes =
             static_cast<std::uint64_t>(arr.length) * static_cast<std::uint64_t>(std::max(size, 1));
         if (minBytes > Left()) return false;
-        if (t == PrimitiveType::Single) arr.singles.reserve(static_cast<std::size_t>(arr.length));
-        Value v;
-        for (std::int64_t i = 0; i < arr.length; ++i) {
-            if (!Primitive(t, v)) return false;
-            if (t == PrimitiveType::Single)
-                arr.singles.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(v.bits)));
+        if (size == 0) {  // characters and decimals: of their own lengths, read one by one
+            Value v;
+            for (std::int64_t i = 0; i < arr.length; ++i)
+                if (!Primitive(t, v)) return false;
+            return true;
         }
+        // Of a fixed size, all there (checked above): Singles are kept, the rest passed over.
+        if (t == PrimitiveType::Single) {
+            arr.first = static_cast<std::uint32_t>(g_.singles.size());
+            arr.count = static_cast<std::uint32_t>(arr.length);
+            for (std::int64_t i = 0; i < arr.length; ++i, pos_ += 4)
+                g_.singles.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(Bytes<4>())));
+            return true;
+        }
+        pos_ += static_cast<std::size_t>(minBytes);
         return true;
     }
 
     bool ObjectElements(Object& arr) {
+        // A reference, the shortest record of an element, takes five bytes.
+        // Nested arrays fill the graph's list meanwhile: this one's are kept aside until it ends.
+        std::vector<std::pair<std::int64_t, Value>> elements;
+        elements.reserve(static_cast<std::size_t>(std::min<std::int64_t>(arr.length, Left() / 5)));
         for (std::int64_t i = 0; i < arr.length;) {
             Value v;
             std::int32_t run = 1;
             if (!ValueRecord(v, &run)) return false;
             if (run > arr.length - i) return false;
-            if (v.kind != Value::Kind::Null) arr.elements.emplace_back(i, v);
+            if (v.kind != Value::Kind::Null) elements.emplace_back(i, v);
             i += run;
         }
+        arr.first = static_cast<std::uint32_t>(g_.elements.size());
+        arr.count = static_cast<std::uint32_t>(elements.size());
+        g_.elements.insert(g_.elements.end(), elements.begin(), elements.end());
         return true;
     }
 
     std::string_view data_;
     std::size_t pos_ = 0;
     int depth_ = 0;
-    Graph g_;
+    Graph& g_;
     std::unordered_map<std::int32_t, int> metadata_;  // object id of a class description -> class
+    std::optional<std::pair<std::int32_t, int>> lastMetadata_;
     std::unordered_set<std::int32_t> libraries_;
     std::vector<std::int32_t> usedLibraries_;
-    std::vector<std::int32_t> refs_;
 };
 
 }  // namespace
-
-std::optional<std::int32_t> Value::AsInt32() const {
-    if (kind != Kind::Primitive || type != PrimitiveType::Int32) return std::nullopt;
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
-}
-
-std::optional<float> Value::AsSingle() const {
-    if (kind != Kind::Primitive || type != PrimitiveType::Single) return std::nullopt;
-    return std::bit_cast<float>(static_cast<std::uint32_t>(bits));
-}
 
 int ClassInfo::Find(std::string_view member) const {
     for (std::size_t i = 0; i < members.size(); ++i)
@@ -389,19 +440,41 @@ int ClassInfo::Find(std::string_view member) const {
     return -1;
 }
 
-Value Object::Element(std::int64_t index) const {
-    auto it = std::lower_bound(elements.begin(), elements.end(), index,
-                               [](const auto& e, std::int64_t i) { return e.first < i; });
-    return it != elements.end() && it->first == index ? it->second : Value{};
+void Graph::MakeIndex() {
+    places_.clear();
+    if (objects.empty()) return;
+    firstId_ = objects.front().first;
+    const std::int64_t span = static_cast<std::int64_t>(objects.back().first) - firstId_ + 1;
+    if (span > 2 * static_cast<std::int64_t>(objects.size()) + 64) return;  // sparse: searched
+    places_.assign(static_cast<std::size_t>(span), -1);
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        places_[static_cast<std::size_t>(objects[i].first - firstId_)] = static_cast<std::int32_t>(i);
 }
 
-const Object* Graph::Get(std::int32_t id) const {
-    auto it = objects.find(id);
-    return it == objects.end() ? nullptr : &it->second;
+std::ptrdiff_t Graph::IndexOf(std::int32_t id) const {
+    if (!places_.empty()) {
+        const std::int64_t at = static_cast<std::int64_t>(id) - firstId_;
+        return at < 0 || at >= static_cast<std::int64_t>(places_.size())
+                   ? -1
+                   : places_[static_cast<std::size_t>(at)];
+    }
+    auto it = std::lower_bound(objects.begin(), objects.end(), id,
+                               [](const auto& o, std::int32_t i) { return o.first < i; });
+    return it != objects.end() && it->first == id ? it - objects.begin() : -1;
 }
 
-std::optional<Graph> Parse(std::string_view bytes) {
-    return Parser(bytes).Run();
+void Graph::Clear() {
+    rootId = 0;
+    objects.clear();
+    classes.clear();
+    values.clear();
+    singles.clear();
+    elements.clear();
+    places_.clear();
+}
+
+bool Parse(std::string_view bytes, Graph& into) {
+    return Parser(bytes, into).Run();
 }
 
 }  // namespace game::nrbf

@@ -34,9 +34,12 @@ float NullMixer::VolumeOf(int voice) const {
 void NullMixer::Advance(float seconds) {
     for (auto it = voices_.begin(); it != voices_.end();) {
         auto& v = it->second;
+        // A loop (the music) plays until it is stopped: nothing of it to follow.
+        if (v.loop && v.clip->length() > 0) {
+            ++it;
+            continue;
+        }
         v.left -= seconds;
-        if (v.left <= 0 && v.loop && v.clip->length() > 0)
-            while (v.left <= 0) v.left += v.clip->length();
         if (v.left <= 0)
             it = voices_.erase(it);
         else

@@ -1,6 +1,7 @@
 // The mixer: plays clips on voices. The SDL mixer in the window; the null mixer in batch
 // runs and tests, which plays nothing but keeps time, so that "is it playing" and clip ends
-// behave the same. Owned by the AudioSystem; main thread only.
+// behave the same. The null mixer never reads a clip's samples, so that a batch run synthesises
+// no sound. Owned by the AudioSystem; main thread only.
 #pragma once
 
 #include <memory>

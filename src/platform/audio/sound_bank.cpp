@@ -24,8 +24,8 @@ struct Noise {
     }
 };
 
-std::vector<float> Buffer(float seconds) {
-    return std::vector<float>(static_cast<std::size_t>(seconds * kRate), 0.0f);
+std::size_t Samples(float seconds) {
+    return static_cast<std::size_t>(seconds * kRate);
 }
 float T(std::size_t i) {
     return static_cast<float>(i) / kRate;
@@ -42,8 +42,8 @@ void Finish(std::vector<float>& s, float fadeSeconds = 0.004f) {
     NormalizePeak(s);
 }
 
-std::vector<float> Hit() {
-    auto s = Buffer(0.22f);
+constexpr float kHitSeconds = 0.22f;
+void Hit(std::vector<float>& s) {
     Noise n{7};
     float phase = 0, lp = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -53,11 +53,10 @@ std::vector<float> Hit() {
         s[i] = std::sin(phase) * std::exp(-t * 16) + 0.6f * lp * std::exp(-t * 60);
     }
     Finish(s);
-    return s;
 }
 
-std::vector<float> Clash() {
-    auto s = Buffer(0.45f);
+constexpr float kClashSeconds = 0.45f;
+void Clash(std::vector<float>& s) {
     Noise n{11};
     const float partials[] = {1180, 1870, 2650, 3420, 4410};
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -68,14 +67,12 @@ std::vector<float> Clash() {
         s[i] = v + 0.5f * n.Next() * std::exp(-t * 90);
     }
     Finish(s);
-    return s;
 }
 
 // Noise through a band (the difference of two low passes) whose cutoff and level follow curves
 // of the clip's progress t in [0, 1].
 template <class Cutoff, class Level>
-std::vector<float> Swept(float seconds, std::uint32_t seed, Cutoff cutoff, Level level) {
-    auto s = Buffer(seconds);
+void Swept(std::vector<float>& s, float seconds, std::uint32_t seed, Cutoff cutoff, Level level) {
     Noise n{seed};
     float lp = 0, lp2 = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -86,17 +83,17 @@ std::vector<float> Swept(float seconds, std::uint32_t seed, Cutoff cutoff, Level
         s[i] = (lp - lp2) * level(t);
     }
     Finish(s);
-    return s;
 }
 
-std::vector<float> Whoosh() {
-    return Swept(
-        0.32f, 19, [](float t) { return 0.02f + 0.25f * std::sin(kPi * t); },
+constexpr float kWhooshSeconds = 0.32f;
+void Whoosh(std::vector<float>& s) {
+    Swept(
+        s, kWhooshSeconds, 19, [](float t) { return 0.02f + 0.25f * std::sin(kPi * t); },
         [](float t) { return std::sin(kPi * t) * std::sin(kPi * t); });
 }
 
-std::vector<float> Explosion() {
-    auto s = Buffer(1.1f);
+constexpr float kExplosionSeconds = 1.1f;
+void Explosion(std::vector<float>& s) {
     Noise n{23};
     float lp = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -107,19 +104,19 @@ std::vector<float> Explosion() {
         s[i] = (lp * 2.2f + body) * std::exp(-t * 3.2f) * std::min(1.0f, t * 400);
     }
     Finish(s, 0.01f);
-    return s;
 }
 
 // A short bright swish: the band sweeps upwards as it fades.
-std::vector<float> Dash() {
-    return Swept(
-        0.2f, 29, [](float t) { return 0.05f + 0.45f * t; },
+constexpr float kDashSeconds = 0.2f;
+void Dash(std::vector<float>& s) {
+    Swept(
+        s, kDashSeconds, 29, [](float t) { return 0.05f + 0.45f * t; },
         [](float t) { return std::sin(kPi * std::sqrt(t)) * (1 - t); });
 }
 
 // The rush of a thrust: a falling low tone over noise, cut short.
-std::vector<float> Attack() {
-    auto s = Buffer(0.16f);
+constexpr float kAttackSeconds = 0.16f;
+void Attack(std::vector<float>& s) {
     Noise n{41};
     float lp = 0, phase = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -129,11 +126,10 @@ std::vector<float> Attack() {
         s[i] = (0.7f * std::sin(phase) + 0.8f * lp) * std::min(1.0f, t * 300) * std::exp(-t * 22);
     }
     Finish(s);
-    return s;
 }
 
-std::vector<float> Jump() {
-    auto s = Buffer(0.2f);
+constexpr float kJumpSeconds = 0.2f;
+void Jump(std::vector<float>& s) {
     float phase = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         float t = T(i);
@@ -142,11 +138,14 @@ std::vector<float> Jump() {
         s[i] = sq * std::exp(-t * 9);
     }
     Finish(s);
-    return s;
 }
 
-std::vector<float> Tone(const std::vector<std::pair<float, float>>& notes, float noteSeconds, float decay) {
-    auto s = Buffer(noteSeconds * static_cast<float>(notes.size()) + 0.15f);
+float ToneSeconds(std::size_t notes, float noteSeconds) {
+    return noteSeconds * static_cast<float>(notes) + 0.15f;
+}
+
+void Tone(std::vector<float>& s, const std::vector<std::pair<float, float>>& notes, float noteSeconds,
+          float decay) {
     for (std::size_t k = 0; k < notes.size(); ++k) {
         auto start = static_cast<std::size_t>(static_cast<float>(k) * noteSeconds * kRate);
         for (std::size_t i = start; i < s.size(); ++i) {
@@ -157,12 +156,11 @@ std::vector<float> Tone(const std::vector<std::pair<float, float>>& notes, float
         }
     }
     Finish(s);
-    return s;
 }
 
 // A knock of wood: a falling sine under a short burst of softened noise.
-std::vector<float> Knock(float freq) {
-    auto s = Buffer(0.12f);
+constexpr float kKnockSeconds = 0.12f;
+void Knock(std::vector<float>& s, float freq) {
     Noise n{static_cast<std::uint32_t>(freq)};
     float lp = 0, phase = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -172,7 +170,6 @@ std::vector<float> Knock(float freq) {
         s[i] = std::sin(phase) * std::exp(-t * 35) + 0.5f * lp * std::exp(-t * 120);
     }
     Finish(s);
-    return s;
 }
 
 float Midi(int note) {
@@ -181,10 +178,16 @@ float Midi(int note) {
 
 // A loop of four bars: soft kick, bass on the root, an arpeggio of the chord. Every note dies
 // out before the loop ends, so the end joins the start without a step.
-std::vector<float> Music(float bpm, int root, const int (&chords)[4], bool minor, std::uint32_t seed) {
+float MusicSeconds(float bpm) {
     float beat = 60.0f / bpm;
     float bar = 4 * beat;
-    auto s = Buffer(4 * bar);
+    return 4 * bar;
+}
+
+void Music(std::vector<float>& s, float bpm, int root, const int (&chords)[4], bool minor,
+           std::uint32_t seed) {
+    float beat = 60.0f / bpm;
+    float bar = 4 * beat;
     Noise n{seed};
     const int major[] = {0, 4, 7, 12}, minorTriad[] = {0, 3, 7, 12};
     const int* triad = minor ? minorTriad : major;
@@ -222,86 +225,59 @@ std::vector<float> Music(float bpm, int root, const int (&chords)[4], bool minor
         }
     }
     Finish(s, 0.003f);
-    return s;
 }
 
-using Maker = std::function<std::vector<float>()>;
+// A sound: its length and how to make it.
+struct Maker {
+    float seconds;
+    AudioClip::Synthesis make;
+};
+
+Maker Simple(float seconds, void (*make)(std::vector<float>&)) {
+    return {seconds, make};
+}
+Maker ToneOf(std::vector<std::pair<float, float>> notes, float noteSeconds, float decay) {
+    const float seconds = ToneSeconds(notes.size(), noteSeconds);
+    return {seconds, [notes = std::move(notes), noteSeconds, decay](std::vector<float>& s) {
+                Tone(s, notes, noteSeconds, decay);
+            }};
+}
+Maker KnockOf(float freq) {
+    return {kKnockSeconds, [freq](std::vector<float>& s) { Knock(s, freq); }};
+}
+Maker MusicOf(float bpm, int root, const int (&chords)[4], bool minor, std::uint32_t seed) {
+    const int c[4] = {chords[0], chords[1], chords[2], chords[3]};
+    return {MusicSeconds(bpm), [=](std::vector<float>& s) { Music(s, bpm, root, c, minor, seed); }};
+}
+
 const std::map<std::string, Maker>& Makers() {
     static const std::map<std::string, Maker> m = {
-        {"hit", Hit},
-        {"clash", Clash},
-        {"whoosh", Whoosh},
-        {"explosion", Explosion},
-        {"jump", Jump},
-        {"dash", Dash},
-        {"attack", Attack},
-        {"click",
-         [] {
-             return Tone({{1800, 1}}, 0.02f, 160);
-         }},
-        {"bip",
-         [] {
-             return Tone({{880, 1}}, 0.1f, 25);
-         }},
-        {"coin",
-         [] {
-             return Tone({{988, 1}, {1319, 1}}, 0.08f, 14);
-         }},
-        {"wrong",
-         [] {
-             return Tone({{220, 1}, {185, 1}}, 0.14f, 9);
-         }},
-        {"success",
-         [] {
-             return Tone({{523, 1}, {659, 1}, {784, 1}, {1047, 1}}, 0.09f, 8);
-         }},
+        {"hit", Simple(kHitSeconds, Hit)},
+        {"clash", Simple(kClashSeconds, Clash)},
+        {"whoosh", Simple(kWhooshSeconds, Whoosh)},
+        {"explosion", Simple(kExplosionSeconds, Explosion)},
+        {"jump", Simple(kJumpSeconds, Jump)},
+        {"dash", Simple(kDashSeconds, Dash)},
+        {"attack", Simple(kAttackSeconds, Attack)},
+        {"click", ToneOf({{1800, 1}}, 0.02f, 160)},
+        {"bip", ToneOf({{880, 1}}, 0.1f, 25)},
+        {"coin", ToneOf({{988, 1}, {1319, 1}}, 0.08f, 14)},
+        {"wrong", ToneOf({{220, 1}, {185, 1}}, 0.14f, 9)},
+        {"success", ToneOf({{523, 1}, {659, 1}, {784, 1}, {1047, 1}}, 0.09f, 8)},
         // The map editor's buttons and tools.
-        {"button",
-         [] {
-             return Tone({{1500, 1}}, 0.02f, 70);
-         }},
-        {"button_option",
-         [] {
-             return Tone({{880, 1}, {1320, 1}}, 0.05f, 30);
-         }},
-        {"button_place1", [] { return Knock(210); }},
-        {"button_place2", [] { return Knock(320); }},
-        {"button_zoom",
-         [] {
-             return Tone({{660, 1}, {990, 0.7f}}, 0.04f, 40);
-         }},
-        {"button_test1",
-         [] {
-             return Tone({{523, 1}, {659, 1}, {784, 1}, {1047, 1}}, 0.07f, 12);
-         }},
-        {"button_select",
-         [] {
-             return Tone({{1760, 1}, {2637, 0.6f}}, 0.03f, 45);
-         }},
-        {"buttonerror",
-         [] {
-             return Tone({{196, 1}, {165, 1}}, 0.12f, 9);
-         }},
-        {"button_null",
-         [] {
-             return Tone({{330, 1}}, 0.1f, 35);
-         }},
-        {"music_menu",
-         [] {
-             return Music(104, 60, {0, 9, 5, 7}, false, 31);
-         }},
-        {"music_arena",
-         [] {
-             return Music(138, 57, {0, 8, 3, 10}, true, 37);
-         }},
-        {"music_editor",
-         [] {
-             return Music(92, 62, {0, 5, 9, 7}, false, 41);
-         }},
-        {"music_survival",
-         [] {
-             return Music(150, 55, {0, 3, 8, 7}, true, 43);
-         }},
+        {"button", ToneOf({{1500, 1}}, 0.02f, 70)},
+        {"button_option", ToneOf({{880, 1}, {1320, 1}}, 0.05f, 30)},
+        {"button_place1", KnockOf(210)},
+        {"button_place2", KnockOf(320)},
+        {"button_zoom", ToneOf({{660, 1}, {990, 0.7f}}, 0.04f, 40)},
+        {"button_test1", ToneOf({{523, 1}, {659, 1}, {784, 1}, {1047, 1}}, 0.07f, 12)},
+        {"button_select", ToneOf({{1760, 1}, {2637, 0.6f}}, 0.03f, 45)},
+        {"buttonerror", ToneOf({{196, 1}, {165, 1}}, 0.12f, 9)},
+        {"button_null", ToneOf({{330, 1}}, 0.1f, 35)},
+        {"music_menu", MusicOf(104, 60, {0, 9, 5, 7}, false, 31)},
+        {"music_arena", MusicOf(138, 57, {0, 8, 3, 10}, true, 37)},
+        {"music_editor", MusicOf(92, 62, {0, 5, 9, 7}, false, 41)},
+        {"music_survival", MusicOf(150, 55, {0, 3, 8, 7}, true, 43)},
     };
     return m;
 }
@@ -315,7 +291,8 @@ ClipPtr SoundBank::Get(const std::string& name) {
         Log::Warning("No sound named \"" + name + "\"");
         return nullptr;
     }
-    auto clip = std::make_shared<const AudioClip>(name, m->second());
+    // Made when a mixer first needs the samples: a batch run never synthesises them.
+    auto clip = std::make_shared<const AudioClip>(name, Samples(m->second.seconds), m->second.make);
     cache[name] = clip;
     return clip;
 }

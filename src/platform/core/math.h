@@ -104,6 +104,8 @@ inline float Sign(float v) {
 }
 // Wraps an angle in degrees to [0, 360).
 inline float Wrap360(float deg) {
+    // Most angles are already in range: fmod would give them back unchanged.
+    if (deg >= 0.0f && deg < 360.0f) return deg;
     float r = std::fmod(deg, 360.0f);
     if (r < 0) r += 360.0f;
     if (r >= 360.0f) r -= 360.0f;

@@ -68,20 +68,29 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 float Transform::RawWorldRotation() const {
-    float r = localRotation_;
-    for (const Transform* p = parent_; p; p = p->parent_) r += p->localRotation_;
-    return r;
+    if (!(known_ & kRotationKnown)) {
+        // Summed from this transform up, as ever: the same float result as before caching.
+        float r = localRotation_;
+        for (const Transform* p = parent_; p; p = p->parent_) r += p->localRotation_;
+        worldRotation_ = r;
+        known_ |= kRotationKnown;
+    }
+    return worldRotation_;
 }
 
 Vec3 Transform::position() const {
     if (!parent_) return localPosition_;
-    Vec3 pp = parent_->position();
-    Vec3 ps = parent_->lossyScale();
-    Vec2 scaled{localPosition_.x * ps.x, localPosition_.y * ps.y};
-    float parentRotation = parent_->RawWorldRotation();
-    // Most parents are not turned: skip the trigonometry then.
-    Vec2 rotated = parentRotation == 0 ? scaled : scaled.Rotated(parentRotation);
-    return {pp.x + rotated.x, pp.y + rotated.y, pp.z + localPosition_.z * ps.z};
+    if (!(known_ & kPositionKnown)) {
+        Vec3 pp = parent_->position();
+        Vec3 ps = parent_->lossyScale();
+        Vec2 scaled{localPosition_.x * ps.x, localPosition_.y * ps.y};
+        float parentRotation = parent_->RawWorldRotation();
+        // Most parents are not turned: skip the trigonometry then.
+        Vec2 rotated = parentRotation == 0 ? scaled : scaled.Rotated(parentRotation);
+        worldPosition_ = {pp.x + rotated.x, pp.y + rotated.y, pp.z + localPosition_.z * ps.z};
+        known_ |= kPositionKnown;
+    }
+    return worldPosition_;
 }
 
 float Transform::rotation() const {
@@ -89,13 +98,17 @@ float Transform::rotation() const {
 }
 
 Vec3 Transform::lossyScale() const {
-    Vec3 s = localScale_;
-    for (const Transform* p = parent_; p; p = p->parent_) {
-        s.x *= p->localScale_.x;
-        s.y *= p->localScale_.y;
-        s.z *= p->localScale_.z;
+    if (!(known_ & kScaleKnown)) {
+        Vec3 s = localScale_;
+        for (const Transform* p = parent_; p; p = p->parent_) {
+            s.x *= p->localScale_.x;
+            s.y *= p->localScale_.y;
+            s.z *= p->localScale_.z;
+        }
+        worldScale_ = s;
+        known_ |= kScaleKnown;
     }
-    return s;
+    return worldScale_;
 }
 
 void Transform::SetPosition(Vec3 p) {
@@ -110,12 +123,12 @@ void Transform::SetPosition(Vec3 p) {
         auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
         localPosition_ = {div(d.x, ps.x), div(d.y, ps.y), div(p.z - pp.z, ps.z)};
     }
-    MarkChanged();
+    MarkChanged(kPositionKnown);
 }
 
 void Transform::SetRotation(float deg) {
     localRotation_ = parent_ ? deg - parent_->RawWorldRotation() : deg;
-    MarkChanged();
+    MarkChanged(kRotationKnown);
 }
 
 Vec2 Transform::TransformPoint(Vec2 local) const {
@@ -132,9 +145,11 @@ Vec2 Transform::InverseTransformPoint(Vec2 world) const {
     return {s.x != 0 ? v.x / s.x : 0, s.y != 0 ? v.y / s.y : 0};
 }
 
-void Transform::MarkChanged() {
+void Transform::MarkChanged(unsigned char changed) {
     hasChanged = true;
-    for (auto* c : children_) c->MarkChanged();
+    known_ = static_cast<unsigned char>(known_ & ~changed);
+    const auto below = static_cast<unsigned char>(changed | kPositionKnown);
+    for (auto* c : children_) c->MarkChanged(below);
 }
 
 // ---------------- Component ----------------
@@ -288,6 +303,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
     c->owner_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    world_->MakeupChanged();
     world_->AddCandidate(raw);
     // A component added to a live, active object gets its creation calls at once.
     if (born_ && activeInHierarchy() && !pendingDestroy_) {

@@ -70,7 +70,9 @@ class Ref {
     std::weak_ptr<char> token_;
 };
 
-// Position, rotation (degrees about z) and scale, relative to the parent.
+// Position, rotation (degrees about z) and scale, relative to the parent. The world pose is
+// worked out on the first read after the transform or one of its parents changed, and kept
+// until the next change: a pose read many times per step costs one computation.
 class Transform {
   public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
@@ -93,15 +95,15 @@ class Transform {
     Vec3 localScale() const { return localScale_; }
     void SetLocalPosition(Vec3 p) {
         localPosition_ = p;
-        MarkChanged();
+        MarkChanged(kPositionKnown);
     }
     void SetLocalRotation(float deg) {
         localRotation_ = deg;
-        MarkChanged();
+        MarkChanged(kRotationKnown);
     }
     void SetLocalScale(Vec3 s) {
         localScale_ = s;
-        MarkChanged();
+        MarkChanged(kScaleKnown);
     }
 
     Vec3 position() const;
@@ -122,7 +124,11 @@ class Transform {
     bool hasChanged = true;
 
   private:
-    void MarkChanged();
+    static constexpr unsigned char kPositionKnown = 1, kRotationKnown = 2, kScaleKnown = 4,
+                                   kPoseKnown = kPositionKnown | kRotationKnown | kScaleKnown;
+    // Sets the changed mark here and in every child, and forgets the parts of the world pose
+    // that the change reaches: here those of `changed`, in the children their position too.
+    void MarkChanged(unsigned char changed = kPoseKnown);
     float RawWorldRotation() const;
     friend class World;
     friend class GameObject;
@@ -132,6 +138,13 @@ class Transform {
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
+    // The world pose as last worked out, each part valid until the next MarkChanged. Each is
+    // computed exactly as without the cache (the same operations in the same order), so a
+    // cached pose is bit for bit the pose computed afresh.
+    mutable unsigned char known_ = 0;
+    mutable Vec3 worldPosition_{};
+    mutable float worldRotation_ = 0;  // unbounded: the sum of the local rotations
+    mutable Vec3 worldScale_{1, 1, 1};
 };
 
 // A behaviour attached to a GameObject. Callbacks are called by the World:
@@ -142,7 +155,13 @@ class Transform {
 class Component : public Object {
   public:
     Component() = default;
-    Component(const Component& o) : Object(o), enabled_(o.enabled_), skip_(o.skip_), roles_(o.roles_) {}
+    Component(const Component& o)
+        : Object(o),
+          enabled_(o.enabled_),
+          skip_(o.skip_),
+          roles_(o.roles_),
+          visibilityCallbacks_(o.visibilityCallbacks_),
+          stayCallbacks_(o.stayCallbacks_) {}
     ~Component() override = default;
 
     GameObject* gameObject() const { return owner_; }
@@ -160,9 +179,18 @@ class Component : public Object {
         kRoleGraphic = 4,
         kRoleRectTransform = 8,
         kRoleLayoutGroup = 16,
-        kRoleScrollRect = 32
+        kRoleScrollRect = 32,
+        kRoleAnimatedRenderer = 64,  // a renderer whose Advance does something
+        kRoleCollider = 128
     };
     bool HasRole(Role r) const { return (roles_ & r) != 0; }
+    // Whether the class may override OnBecameVisible or OnBecameInvisible: known for components
+    // added with AddComponent (and their clones), assumed for any other. The drawing works out
+    // the visibility of an object's renderers without drawing them only for such objects.
+    bool hasVisibilityCallbacks() const { return visibilityCallbacks_; }
+    // The same for OnCollisionStay2D and OnTriggerStay2D: the physics records the touching pairs
+    // of a step only for objects that may hear of them.
+    bool hasStayCallbacks() const { return stayCallbacks_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
@@ -239,8 +267,31 @@ class Component : public Object {
     static constexpr unsigned char kSkipFixedUpdate = 1, kSkipUpdate = 2, kSkipLateUpdate = 4;
     unsigned char skip_ = 0;  // callbacks found not overridden
     unsigned char roles_ = 0;
+    bool visibilityCallbacks_ = true;
+    bool stayCallbacks_ = true;
     std::uint64_t attachOrder_ = 0;  // when it was attached, among the world's components
 };
+
+// Whether T (a component class) overrides a visibility callback, or a contact "stay" callback.
+// An override the caller cannot name (private or protected) counts as one.
+template <class T>
+constexpr bool OverridesVisibilityCallbacks() {
+    if constexpr (
+        requires { &T::OnBecameVisible; } && requires { &T::OnBecameInvisible; })
+        return !std::is_same_v<decltype(&T::OnBecameVisible), void (Component::*)()> ||
+               !std::is_same_v<decltype(&T::OnBecameInvisible), void (Component::*)()>;
+    else
+        return true;
+}
+template <class T>
+constexpr bool OverridesStayCallbacks() {
+    if constexpr (
+        requires { &T::OnCollisionStay2D; } && requires { &T::OnTriggerStay2D; })
+        return !std::is_same_v<decltype(&T::OnCollisionStay2D), void (Component::*)(const Collision2D&)> ||
+               !std::is_same_v<decltype(&T::OnTriggerStay2D), void (Component::*)(Collider2D&)>;
+    else
+        return true;
+}
 
 // Helper for Component::CallMethod: maps names to parameterless member functions.
 template <class T>
@@ -293,6 +344,8 @@ class GameObject : public Object {
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        static_cast<Component*>(raw)->visibilityCallbacks_ = OverridesVisibilityCallbacks<T>();
+        static_cast<Component*>(raw)->stayCallbacks_ = OverridesStayCallbacks<T>();
         AttachComponent(std::move(c));
         return raw;
     }

@@ -117,6 +117,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
     GameObject* raw = obj.get();
     raw->worldIndex_ = objects_.size();
     objects_.push_back(std::move(obj));
+    MakeupChanged();
     if (parent) raw->transform_.SetParent(&parent->transform_, false);
     unborn_.push_back(raw);
     return raw;
@@ -151,6 +152,7 @@ void World::Destroy(Component* c) {
     auto it = std::find_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; });
     if (it == v.end()) return;
     StructureChanged();
+    MakeupChanged();
     std::erase(candidates_, c);
     if (c->enableCalled_) {
         c->enableCalled_ = false;
@@ -326,6 +328,7 @@ void World::FlushDestroyed() {
 
 void World::DestroyNow(GameObject* obj, bool callbacks) {
     StructureChanged();
+    MakeupChanged();
     // Children go first, then the object itself.
     auto kids = obj->transform_.children_;
     for (auto* ch : kids) DestroyNow(ch->owner_, callbacks);
@@ -346,7 +349,10 @@ void World::DestroyNow(GameObject* obj, bool callbacks) {
         sib.erase(std::remove(sib.begin(), sib.end(), &obj->transform_), sib.end());
         obj->transform_.parent_ = nullptr;
     }
-    for (auto* ch : obj->transform_.children_) ch->parent_ = nullptr;
+    for (auto* ch : obj->transform_.children_) {
+        ch->parent_ = nullptr;
+        ch->MarkChanged();  // its local pose is now its world pose
+    }
     obj->transform_.children_.clear();
     toStart_.erase(
         std::remove_if(toStart_.begin(), toStart_.end(), [obj](Component* c) { return c->owner_ == obj; }),
@@ -416,6 +422,7 @@ GameObject* World::CloneTree(GameObject* original, GameObject* parent) {
     copy->transform_.localPosition_ = original->transform_.localPosition_;
     copy->transform_.localRotation_ = original->transform_.localRotation_;
     copy->transform_.localScale_ = original->transform_.localScale_;
+    copy->transform_.MarkChanged();
     for (auto& c : original->components_) {
         auto cl = c->Clone();
         if (!cl) {

@@ -186,6 +186,14 @@ class World {
     // Stops frames from running game code (set by quit requests; the app loop reads it).
     bool quitRequested = false;
 
+    // Grow with changes of the scene, for systems that keep lists of objects or components (the
+    // drawing's renderers) and rebuild them only when the scene changed. The make-up counts
+    // objects created and destroyed and components added and removed; the scene version also
+    // objects switched on or off, marked for destruction and moved in the hierarchy (not
+    // components switched: a list keeps those and looks at their enabled flag).
+    std::uint64_t makeupVersion() const { return makeupVersion_; }
+    std::uint64_t sceneVersion() const { return sceneVersion_; }
+
   private:
     friend class Component;
     friend class GameObject;
@@ -239,7 +247,6 @@ class World {
     // of structure (objects or components switched, started, added or removed).
     struct LiveCall {
         std::size_t object;
-        std::size_t component;
         Component* c;
     };
     struct LiveList {
@@ -250,6 +257,7 @@ class World {
     // Objects switched, moved in the hierarchy, added or removed: every list is stale.
     void StructureChanged() {
         for (auto& v : structureVersion_) ++v;
+        ++sceneVersion_;
     }
     // One component switched or started: only the lists of the callbacks it may have are stale
     // (most engine components have none, which they show after their first walk).
@@ -258,10 +266,21 @@ class World {
     template <class F>
     void WalkLiveFrom(std::size_t object, std::size_t component, std::size_t end, unsigned char skipBit,
                       F& f);
+    // Goes on with a walk whose structure changed: through the candidates, after the one at
+    // (object, attachOrder), or through the objects when the candidates are out of order.
+    template <class F>
+    void WalkCandidatesAfter(std::size_t object, std::uint64_t attachOrder, std::size_t end,
+                             unsigned char skipBit, F& f);
     template <class F>
     void ForEachLiveComponent(LiveKind kind, unsigned char skipBit, F&& f);
     LiveList live_[kLiveKinds];
     std::uint64_t structureVersion_[kLiveKinds] = {};
+    std::uint64_t sceneVersion_ = 0;
+    std::uint64_t makeupVersion_ = 0;
+    void MakeupChanged() {
+        ++makeupVersion_;
+        ++sceneVersion_;
+    }
     // Components that may have per-step or per-frame callbacks, the lists are built from: every
     // component attached, until it shows it has none (most engine components) or is destroyed.
     // Kept in object order, then in the order they were attached.

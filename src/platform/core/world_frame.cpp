@@ -55,9 +55,7 @@ void World::RebuildLiveList(LiveList& list, unsigned char skipBit) {
             lastLive = !o->pendingDestroy_ && o->born_ && o->activeInHierarchy();
         }
         if (!lastLive || !c->started_ || !c->enableCalled_ || (c->skip_ & skipBit)) continue;
-        std::size_t k = 0;
-        while (k < o->components_.size() && o->components_[k].get() != c) ++k;
-        list.calls.push_back({o->worldIndex_, k, c});
+        list.calls.push_back({o->worldIndex_, c});
     }
 }
 
@@ -78,6 +76,49 @@ void World::WalkLiveFrom(std::size_t object, std::size_t component, std::size_t 
 }
 
 template <class F>
+void World::WalkCandidatesAfter(std::size_t object, std::uint64_t attachOrder, std::size_t end,
+                                unsigned char skipBit, F& f) {
+    // The candidates before the next one to call: those of earlier objects, and of this object
+    // those attached no later.
+    auto before = [](const Component* c, std::size_t obj, std::uint64_t order) {
+        const std::size_t o = c->owner_->worldIndex_;
+        return o < obj || (o == obj && c->attachOrder_ <= order);
+    };
+    std::size_t at = 0;  // where the next candidate was, while the list does not change
+    while (true) {
+        if (!candidatesSorted_) {
+            // Components added out of order: on through the objects themselves.
+            std::size_t k = 0;
+            if (object < objects_.size() && objects_[object])
+                for (const auto& comps = objects_[object]->components_;
+                     k < comps.size() && comps[k]->attachOrder_ <= attachOrder;)
+                    ++k;
+            WalkLiveFrom(object, k, end, skipBit, f);
+            return;
+        }
+        const bool stillThere = at < candidates_.size() && !before(candidates_[at], object, attachOrder) &&
+                                (at == 0 || before(candidates_[at - 1], object, attachOrder));
+        if (!stillThere)
+            at = static_cast<std::size_t>(
+                std::partition_point(candidates_.begin(), candidates_.end(),
+                                     [&](const Component* c) { return before(c, object, attachOrder); }) -
+                candidates_.begin());
+        if (at == candidates_.size()) return;
+        Component* c = candidates_[at++];
+        GameObject* o = c->owner_;
+        object = o->worldIndex_;
+        attachOrder = c->attachOrder_;
+        if (object >= end) return;
+        if (o->pendingDestroy_ || !o->born_ || !o->activeInHierarchy() || !c->started_ || !c->enableCalled_ ||
+            (c->skip_ & skipBit))
+            continue;
+        f(c);
+        // An object destroyed or switched off by a callback gets no more calls in this walk.
+        if (o->pendingDestroy_ || !o->activeSelf_) attachOrder = ~std::uint64_t{0};
+    }
+}
+
+template <class F>
 void World::ForEachLiveComponent(LiveKind kind, unsigned char skipBit, F&& f) {
     LiveList& list = live_[kind];
     if (list.version != structureVersion_[kind]) {
@@ -86,18 +127,27 @@ void World::ForEachLiveComponent(LiveKind kind, unsigned char skipBit, F&& f) {
     }
     const std::uint64_t version = structureVersion_[kind];
     const std::size_t end = objects_.size();
+    // Where the last entry of the list was, read before its call (which may destroy it).
+    std::size_t lastObject = 0;
+    std::uint64_t lastOrder = 0;
     for (std::size_t e = 0; e < list.calls.size(); ++e) {
         if (structureVersion_[kind] != version) {
-            // A callback changed the structure: go on as a plain walk, just after the last call.
+            // A callback changed the structure: go on just after the last entry, as a walk over
+            // the live objects would.
             if (e == 0)
                 WalkLiveFrom(0, 0, end, skipBit, f);
             else
-                WalkLiveFrom(list.calls[e - 1].object, list.calls[e - 1].component + 1, end, skipBit, f);
+                WalkCandidatesAfter(lastObject, lastOrder, end, skipBit, f);
             return;
         }
         Component* c = list.calls[e].c;
+        GameObject* o = c->owner_;
+        lastObject = list.calls[e].object;
+        lastOrder = c->attachOrder_;
         if (c->skip_ & skipBit) continue;
         f(c);
+        if (structureVersion_[kind] != version && (o->pendingDestroy_ || !o->activeInHierarchy()))
+            lastOrder = ~std::uint64_t{0};  // the walk over the objects would pass this one by
     }
 }
 

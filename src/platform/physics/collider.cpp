@@ -195,7 +195,9 @@ PhysicsWorld::Impl* Flushed(const S& s) {
 }
 }  // namespace
 
-Collider2D::Collider2D() : s_(std::make_unique<State>()) {}
+Collider2D::Collider2D() : s_(std::make_unique<State>()) {
+    AddRole(kRoleCollider);
+}
 
 Collider2D::Collider2D(const Collider2D& o)
     : Component(o), followScale(o.followScale), s_(std::make_unique<State>()) {

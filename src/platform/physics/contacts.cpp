@@ -33,6 +33,18 @@ void Capture(b2Contact* k, ContactRecord& r) {
 bool Receives(const GameObject* o) {
     return o && o->activeInHierarchy() && !o->isDestroyed();
 }
+
+// Whether a component of the collider's object or of its body's object may hear of a touching
+// pair that goes on: the others would be told nothing by a "stay" record.
+bool HearsStays(const Collider2D& c, const Rigidbody2D* rb) {
+    auto hears = [](const GameObject* o) {
+        if (!o) return false;
+        for (auto& comp : o->components())
+            if (comp->hasStayCallbacks()) return true;
+        return false;
+    };
+    return hears(c.gameObject()) || (rb && rb->gameObject() != c.gameObject() && hears(rb->gameObject()));
+}
 }  // namespace
 
 // ---------------- Box2D callbacks: record only ----------------
@@ -105,6 +117,9 @@ void PhysicsWorld::Impl::CollectStays() {
         Collider2D* a = ColliderOf(k->GetFixtureA());
         Collider2D* b = ColliderOf(k->GetFixtureB());
         if (!a || !b) continue;
+        // Told to nobody, a record would only cost its capture and its delivery. (A component
+        // with these callbacks added while this step is delivered hears from the next step.)
+        if (!HearsStays(*a, a->s_->rb) && !HearsStays(*b, b->s_->rb)) continue;
         ContactRecord& r = events.emplace_back();
         r.kind = ContactRecord::Kind::Stay;
         r.a = a;
@@ -192,17 +207,18 @@ void PhysicsWorld::Impl::ForgetCollider(const Collider2D& c) {
 // ---------------- Effectors ----------------
 
 void PhysicsWorld::Impl::ApplyEffectors() {
-    for (auto* e : effectors) {
+    for (const Effector& eff : effectors) {
+        Component* e = eff.component;
         if (!e->isActiveAndEnabled()) continue;
-        auto* area = dynamic_cast<AreaEffector2D*>(e);
-        auto* point = area ? nullptr : dynamic_cast<PointEffector2D*>(e);
-        if (!area && !point) continue;
+        AreaEffector2D* area = eff.area;
+        PointEffector2D* point = eff.point;
         std::uint32_t mask = area ? area->colliderMask : point->colliderMask;
         GameObject* o = e->gameObject();
         pushed.clear();
         for (auto& comp : o->components()) {
-            auto* c = dynamic_cast<Collider2D*>(comp.get());
-            if (!c || !c->s_->registered) continue;
+            if (!comp->HasRole(Component::kRoleCollider)) continue;
+            auto* c = static_cast<Collider2D*>(comp.get());
+            if (!c->s_->registered) continue;
             for (auto* f : c->s_->fixtures)
                 for (b2ContactEdge* ce = f->GetBody()->GetContactList(); ce; ce = ce->next) {
                     b2Contact* k = ce->contact;
@@ -251,32 +267,32 @@ void PhysicsWorld::Impl::ApplyEffectors() {
 }
 
 namespace {
-void RegisterEffector(Component& e, bool on) {
+void RegisterEffector(Component& e, AreaEffector2D* area, PointEffector2D* point, bool on) {
     PhysicsWorld* w = PhysicsWorld::Of(e.world());
     if (!w) return;
     auto& list = w->impl()->effectors;
-    EraseValue(list, &e);
-    if (on) list.push_back(&e);
+    std::erase_if(list, [&e](const PhysicsWorld::Impl::Effector& x) { return x.component == &e; });
+    if (on) list.push_back({&e, area, point});
 }
 }  // namespace
 
 AreaEffector2D::~AreaEffector2D() {
-    if (gameObject()) RegisterEffector(*this, false);
+    if (gameObject()) RegisterEffector(*this, this, nullptr, false);
 }
 void AreaEffector2D::OnEnable() {
-    RegisterEffector(*this, true);
+    RegisterEffector(*this, this, nullptr, true);
 }
 void AreaEffector2D::OnDisable() {
-    RegisterEffector(*this, false);
+    RegisterEffector(*this, this, nullptr, false);
 }
 PointEffector2D::~PointEffector2D() {
-    if (gameObject()) RegisterEffector(*this, false);
+    if (gameObject()) RegisterEffector(*this, nullptr, this, false);
 }
 void PointEffector2D::OnEnable() {
-    RegisterEffector(*this, true);
+    RegisterEffector(*this, nullptr, this, true);
 }
 void PointEffector2D::OnDisable() {
-    RegisterEffector(*this, false);
+    RegisterEffector(*this, nullptr, this, false);
 }
 
 }  // namespace eng

@@ -153,7 +153,12 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
     std::vector<Rigidbody2D*> bodies;  // registered (enabled) bodies
     std::vector<Collider2D*> colliders;
     std::vector<Joint2D*> joints;
-    std::vector<Component*> effectors;
+    struct Effector {
+        Component* component;
+        AreaEffector2D* area;  // one of the two
+        PointEffector2D* point;
+    };
+    std::vector<Effector> effectors;
     std::vector<Rigidbody2D*> bodyQueue;
     std::vector<Collider2D*> colliderQueue;
     std::vector<Joint2D*> jointQueue;

@@ -27,6 +27,7 @@ int MeshBuilder::SegmentsFor(float pixelRadius) {
 
 void MeshBuilder::Polygon(const Affine2& m, const Vec2* points, int count, Color color) {
     if (count < 3) return;
+    if (count > 3 && Slabs(m, points, count, color)) return;
     int base = static_cast<int>(vertices.size());
     for (int i = 0; i < count; ++i) AddVertex(m.Apply(points[i]), color);
     for (int i = 1; i + 1 < count; ++i) {
@@ -34,6 +35,60 @@ void MeshBuilder::Polygon(const Affine2& m, const Vec2* points, int count, Color
         indices.push_back(base + i);
         indices.push_back(base + i + 1);
     }
+}
+
+bool MeshBuilder::Slabs(const Affine2& m, const Vec2* points, int count, Color color) {
+    // A large convex polygon as horizontal slabs, two triangles each: a rasteriser that scans the
+    // box of every triangle scans the polygon's box about twice, where the triangles of a fan
+    // from one corner would have it scan their overlapping boxes many times over.
+    constexpr float kLeastArea = 48 * 48;
+    slab_.resize(static_cast<std::size_t>(count));  // points may be in scratch_
+    for (int i = 0; i < count; ++i) slab_[static_cast<std::size_t>(i)] = m.Apply(points[i]);
+    const std::vector<Vec2>& p = slab_;
+    const auto n = static_cast<std::size_t>(count);
+    std::size_t top = 0, bottom = 0;
+    Vec2 lo = p[0], hi = p[0];
+    float turn = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (p[i].y < p[top].y) top = i;
+        if (p[i].y > p[bottom].y) bottom = i;
+        lo = {std::min(lo.x, p[i].x), std::min(lo.y, p[i].y)};
+        hi = {std::max(hi.x, p[i].x), std::max(hi.y, p[i].y)};
+        // Convex: every corner turns the same way.
+        const float c = Vec2::Cross(p[(i + 1) % n] - p[i], p[(i + 2) % n] - p[(i + 1) % n]);
+        if (c * turn < 0) return false;
+        if (c != 0) turn = c;
+    }
+    if (!std::isfinite(lo.x + lo.y + hi.x + hi.y) || (hi.x - lo.x) * (hi.y - lo.y) < kLeastArea) return false;
+    // The two chains from the top corner to the bottom one, each going down.
+    auto x_at = [&](std::size_t a, std::size_t b, float y) {
+        const float dy = p[b].y - p[a].y;
+        return dy > 0 ? p[a].x + (p[b].x - p[a].x) * ((y - p[a].y) / dy) : p[b].x;
+    };
+    std::size_t a = top, b = top;  // the current corner of each chain (forwards, backwards)
+    auto next = [n](std::size_t i) { return (i + 1) % n; };
+    auto prev = [n](std::size_t i) { return (i + n - 1) % n; };
+    // Skip flat edges at the top.
+    while (a != bottom && p[next(a)].y <= p[a].y) a = next(a);
+    while (b != bottom && p[prev(b)].y <= p[b].y) b = prev(b);
+    int last = AddVertex(p[a], color), lastB = AddVertex(p[b], color);
+    float y = p[top].y;
+    while (a != bottom || b != bottom) {
+        const float ya = a != bottom ? p[next(a)].y : hi.y, yb = b != bottom ? p[prev(b)].y : hi.y;
+        const float y1 = std::min(ya, yb);
+        const float xa = a != bottom ? x_at(a, next(a), y1) : p[bottom].x;
+        const float xb = b != bottom ? x_at(b, prev(b), y1) : p[bottom].x;
+        if (y1 > y) {
+            const int va = AddVertex({xa, y1}, color), vb = AddVertex({xb, y1}, color);
+            indices.insert(indices.end(), {last, lastB, vb, last, vb, va});
+            last = va;
+            lastB = vb;
+            y = y1;
+        }
+        if (a != bottom && p[next(a)].y <= y1) a = next(a);
+        if (b != bottom && p[prev(b)].y <= y1) b = prev(b);
+    }
+    return true;
 }
 
 void MeshBuilder::Rect(const Affine2& m, Vec2 min, Vec2 max, Color color) {
@@ -175,22 +230,26 @@ void MeshBuilder::Strip(const Affine2& m, const Vec2* p, const float* w, const C
     }
 }
 
-void MeshBuilder::Quad(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, Color color) {
+bool MeshBuilder::AxisBox(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, Color color, ShapeDesc& out) {
     auto same = [](float a, float b) { return std::fabs(a - b) <= 1e-3f; };
     bool alongX = same(p0.y, p1.y) && same(p2.y, p3.y) && same(p1.x, p2.x) && same(p3.x, p0.x);
     bool alongY = same(p0.x, p1.x) && same(p2.x, p3.x) && same(p1.y, p2.y) && same(p3.y, p0.y);
-    if (alongX || alongY) {
-        // Whole pixels, so that neighbouring bands meet without a gap or an overlap.
-        auto px = [](float v) { return std::floor(v + 0.5f); };
-        float x0 = px(std::min(p0.x, p2.x)), x1 = px(std::max(p0.x, p2.x));
-        float y0 = px(std::min(p0.y, p2.y)), y1 = px(std::max(p0.y, p2.y));
-        if (x1 > x0 && y1 > y0) {
-            ShapeDesc box;
-            box.center = {0.5f * (x0 + x1), 0.5f * (y0 + y1)};
-            box.size = {x1 - x0, y1 - y0};
-            box.fill = color;
-            AddShape(box);
-        }
+    if (!alongX && !alongY) return false;
+    // Whole pixels, so that neighbouring bands meet without a gap or an overlap.
+    auto px = [](float v) { return std::floor(v + 0.5f); };
+    float x0 = px(std::min(p0.x, p2.x)), x1 = px(std::max(p0.x, p2.x));
+    float y0 = px(std::min(p0.y, p2.y)), y1 = px(std::max(p0.y, p2.y));
+    out = ShapeDesc{};
+    out.center = {0.5f * (x0 + x1), 0.5f * (y0 + y1)};
+    out.size = {std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    out.fill = color;
+    return true;
+}
+
+void MeshBuilder::Quad(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, Color color) {
+    ShapeDesc box;
+    if (AxisBox(p0, p1, p2, p3, color, box)) {
+        if (box.size.x > 0 && box.size.y > 0) AddShape(box);
         return;
     }
     int i0 = AddVertex(p0, color), i1 = AddVertex(p1, color), i2 = AddVertex(p2, color),
@@ -208,18 +267,11 @@ float EvenScale(const Affine2& m) {
 }
 }  // namespace
 
-void MeshBuilder::CachedRoundedRect(const Affine2& m, Vec2 min, Vec2 max, float radius, Color color,
-                                    Outline outline) {
-    if (max.x <= min.x || max.y <= min.y) return;
+bool MeshBuilder::RoundedRectShape(const Affine2& m, Vec2 min, Vec2 max, float radius, Color color,
+                                   Outline outline, ShapeDesc& d) {
     float s = EvenScale(m);
-    if (s <= 0) {
-        float w = outline.width;
-        if (w > 0) RoundedRect(m, min, max, radius, outline.color);
-        if (w <= 0 || (max.x - min.x > 2 * w && max.y - min.y > 2 * w))
-            RoundedRect(m, min + Vec2{w, w}, max - Vec2{w, w}, std::max(0.0f, radius - w), color);
-        return;
-    }
-    ShapeDesc d;
+    if (s <= 0 || max.x <= min.x || max.y <= min.y) return false;
+    d = ShapeDesc{};
     d.kind = ShapeKind::RoundedRect;
     d.center = m.Apply((min + max) * 0.5f);
     d.size = (max - min) * s;
@@ -228,7 +280,21 @@ void MeshBuilder::CachedRoundedRect(const Affine2& m, Vec2 min, Vec2 max, float 
     d.fill = color;
     d.outline = outline.width * s;
     d.outlineColor = outline.color;
-    AddShape(d);
+    return true;
+}
+
+void MeshBuilder::CachedRoundedRect(const Affine2& m, Vec2 min, Vec2 max, float radius, Color color,
+                                    Outline outline) {
+    if (max.x <= min.x || max.y <= min.y) return;
+    ShapeDesc d;
+    if (RoundedRectShape(m, min, max, radius, color, outline, d)) {
+        AddShape(d);
+        return;
+    }
+    float w = outline.width;
+    if (w > 0) RoundedRect(m, min, max, radius, outline.color);
+    if (w <= 0 || (max.x - min.x > 2 * w && max.y - min.y > 2 * w))
+        RoundedRect(m, min + Vec2{w, w}, max - Vec2{w, w}, std::max(0.0f, radius - w), color);
 }
 
 void MeshBuilder::CachedCircle(const Affine2& m, Vec2 center, float radius, Color color, Outline outline) {

@@ -82,6 +82,13 @@ class MeshBuilder {
     // Triangles of a shape given in device pixels, for a device that cannot draw it otherwise.
     void ShapeTriangles(const ShapeDesc& shape);
 
+    // Whether a one-colour quad (in device pixels, in order round it) lies along the axes; then
+    // out is the whole-pixel box it is sent as (of size zero when it covers no pixel).
+    static bool AxisBox(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, Color color, ShapeDesc& out);
+    // The shape CachedRoundedRect sends; false when it sends triangles instead.
+    static bool RoundedRectShape(const Affine2& m, Vec2 min, Vec2 max, float radius, Color color,
+                                 Outline outline, ShapeDesc& out);
+
     // Sends the batch to the device and empties it.
     void Flush(RenderDevice& device, const Texture2D* texture = nullptr);
 
@@ -89,6 +96,8 @@ class MeshBuilder {
     static int SegmentsFor(float pixelRadius);
 
   private:
+    // A large convex polygon as horizontal slabs; false (nothing added) for another.
+    bool Slabs(const Affine2& m, const Vec2* points, int count, Color color);
     int AddVertex(Vec2 p, Color c, Vec2 uv = {}) {
         vertices.push_back({p, c, uv});
         return static_cast<int>(vertices.size()) - 1;
@@ -108,7 +117,7 @@ class MeshBuilder {
         ShapeDesc shape;
     };
     std::vector<PendingShape> shapes_;
-    std::vector<Vec2> scratch_;
+    std::vector<Vec2> scratch_, slab_;
     std::vector<int> rebased_;
 };
 

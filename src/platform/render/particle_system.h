@@ -27,6 +27,7 @@ enum class EmitShape { Point, Circle, Cone };
 
 class ParticleSystem : public Behaviour<ParticleSystem, Renderer> {
   public:
+    ParticleSystem() { AddRole(kRoleAnimatedRenderer); }
     // Main.
     float duration = 5;
     bool looping = true;

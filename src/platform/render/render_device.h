@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/math.h"
 
@@ -95,6 +96,14 @@ class RenderDevice {
     virtual Vec2 MeasureText(std::string_view text, const TextStyle& style) = 0;
     // Restricts drawing to a rectangle; nothing restores the whole target.
     virtual void SetClip(std::optional<PixelRect> rect) = 0;
+
+    // A rectangle of pixels that this shape, drawn by this device, leaves opaque whatever lay
+    // under them; false when there is none worth knowing.
+    virtual bool OpaqueCover(const ShapeDesc& /*shape*/, PixelRect& /*cover*/) const { return false; }
+    // Rectangles that opaque drawing later in the frame covers wholly: what is drawn from now on
+    // may leave the pixels inside them out (the picture is the same). Set before drawing what
+    // lies under them; an empty list draws everything again.
+    virtual void SetHidden(const std::vector<PixelRect>& /*rects*/) {}
     // Sends queued drawing to the target (and shows it in a window).
     virtual void Present() = 0;
     // Writes what has been drawn so far as a PNG; false (and a log line) on failure.

@@ -32,7 +32,8 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
 }
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateOffscreen(int width, int height) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // No alpha channel (a screen has none): SDL blends onto it about twice as fast.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
     if (!s) {
         Log::Error(std::string("Off-screen surface failed: ") + SDL_GetError());
         return nullptr;
@@ -74,7 +75,157 @@ void SdlRenderDevice::Clear(Color color) {
     FlushBatch();
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer_);
+    if (hidden_.empty()) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    Fill({0, 0, width_, height_});
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+// ---------------- Hidden pixels ----------------
+
+void SdlRenderDevice::SetHidden(const std::vector<PixelRect>& rects) {
+    FlushBatch();
+    hidden_.clear();
+    for (const PixelRect& r : rects)
+        if (r.w > 0 && r.h > 0) hidden_.push_back({r.x, r.y, r.w, r.h});
+}
+
+bool SdlRenderDevice::Hidden(const SDL_Rect& box) const {
+    for (const SDL_Rect& h : hidden_)
+        if (box.x >= h.x && box.y >= h.y && box.x + box.w <= h.x + h.w && box.y + box.h <= h.y + h.h)
+            return true;
+    return false;
+}
+
+void SdlRenderDevice::VisibleParts(const SDL_Rect& rect, std::vector<SDL_Rect>& out) const {
+    constexpr std::size_t kMaxParts = 24;
+    out.assign(1, rect);
+    for (const SDL_Rect& h : hidden_) {
+        for (std::size_t i = 0; i < out.size();) {
+            const SDL_Rect p = out[i];
+            SDL_Rect x;
+            if (!SDL_IntersectRect(&p, &h, &x)) {
+                ++i;
+                continue;
+            }
+            // The part's pieces above, below, left and right of the hidden one take its place.
+            out[i] = out.back();
+            out.pop_back();
+            if (x.y > p.y) out.push_back({p.x, p.y, p.w, x.y - p.y});
+            if (x.y + x.h < p.y + p.h) out.push_back({p.x, x.y + x.h, p.w, p.y + p.h - x.y - x.h});
+            if (x.x > p.x) out.push_back({p.x, x.y, x.x - p.x, x.h});
+            if (x.x + x.w < p.x + p.w) out.push_back({x.x + x.w, x.y, p.x + p.w - x.x - x.w, x.h});
+        }
+        if (out.size() > kMaxParts) {
+            out.assign(1, rect);
+            return;
+        }
+    }
+}
+
+void SdlRenderDevice::Fill(const SDL_Rect& rect) {
+    if (hidden_.empty()) {
+        SDL_RenderFillRect(renderer_, &rect);
+        return;
+    }
+    VisibleParts(rect, parts_);
+    if (!parts_.empty()) SDL_RenderFillRects(renderer_, parts_.data(), static_cast<int>(parts_.size()));
+}
+
+void SdlRenderDevice::Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst) {
+    if (hidden_.empty()) {
+        SDL_RenderCopy(renderer_, texture, src, &dst);
+        return;
+    }
+    const SDL_Rect from = src ? *src : SDL_Rect{0, 0, dst.w, dst.h};
+    VisibleParts(dst, parts_);
+    for (const SDL_Rect& p : parts_) {
+        SDL_Rect part{from.x + (p.x - dst.x), from.y + (p.y - dst.y), p.w, p.h};
+        SDL_RenderCopy(renderer_, texture, &part, &p);
+    }
+}
+
+void SdlRenderDevice::DrawBatchAroundHidden(SDL_Texture* tex) {
+    // Triangles wholly hidden are left out; small ones are drawn as they are; the few large
+    // ones that reach a hidden rectangle are drawn once in each visible part of their box,
+    // clipped to it (the same pixels there, none elsewhere). All in their order, each call
+    // given only the vertices it draws.
+    constexpr float kLarge = 64 * 64;
+    smallRun_.clear();
+    auto drawRun = [&] {
+        if (!smallRun_.empty())
+            SDL_RenderGeometry(renderer_, tex, smallRun_.data(), static_cast<int>(smallRun_.size()), nullptr,
+                               0);
+        smallRun_.clear();
+    };
+    for (std::size_t i = 0; i + 2 < batchIndices_.size(); i += 3) {
+        const SDL_Vertex tri[3] = {batch_[static_cast<std::size_t>(batchIndices_[i])],
+                                   batch_[static_cast<std::size_t>(batchIndices_[i + 1])],
+                                   batch_[static_cast<std::size_t>(batchIndices_[i + 2])]};
+        const SDL_FPoint &a = tri[0].position, &b = tri[1].position, &c = tri[2].position;
+        const float x0 = std::min({a.x, b.x, c.x}), x1 = std::max({a.x, b.x, c.x});
+        const float y0 = std::min({a.y, b.y, c.y}), y1 = std::max({a.y, b.y, c.y});
+        const bool sane = std::isfinite(x0 + x1 + y0 + y1) && x1 - x0 < 1e6f && y1 - y0 < 1e6f &&
+                          std::fabs(x0) < 1e6f && std::fabs(y0) < 1e6f;
+        if (!sane) {
+            smallRun_.insert(smallRun_.end(), tri, tri + 3);
+            continue;
+        }
+        const SDL_Rect box{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+                           static_cast<int>(std::ceil(x1 - x0)) + 3,
+                           static_cast<int>(std::ceil(y1 - y0)) + 3};
+        if (Hidden(box)) continue;
+        VisibleParts(box, parts_);
+        const bool reached = parts_.size() != 1 || parts_[0].w != box.w || parts_[0].h != box.h;
+        if (!reached || (x1 - x0) * (y1 - y0) < kLarge) {
+            smallRun_.insert(smallRun_.end(), tri, tri + 3);
+            continue;
+        }
+        drawRun();  // the ones before it first: triangles are drawn in their order
+        for (SDL_Rect part : parts_) {
+            if (clip_ && !SDL_IntersectRect(&part, &*clip_, &part)) continue;
+            SDL_RenderSetClipRect(renderer_, &part);
+            SDL_RenderGeometry(renderer_, tex, tri, 3, nullptr, 0);
+        }
+        SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
+    }
+    drawRun();
+}
+
+bool SdlRenderDevice::OpaqueCover(const ShapeDesc& s, PixelRect& cover) const {
+    const Color32 fill = Color32::From(s.fill), rim = Color32::From(s.outlineColor);
+    if (fill.a != 255) return false;
+    // Far off the target or broken, it is not drawn.
+    if (!std::isfinite(s.center.x) || !std::isfinite(s.center.y) || !(std::fabs(s.size.x) < 1e6f) ||
+        !(std::fabs(s.size.y) < 1e6f) || std::fabs(s.center.x) > 1e6f || std::fabs(s.center.y) > 1e6f)
+        return false;
+    if (s.kind == ShapeKind::Rect && s.outline <= 0) {
+        // Whole pixels: the rectangle DrawShape fills.
+        auto px = [](float v) { return static_cast<int>(std::floor(v + 0.5f)); };
+        int x0 = px(s.center.x - 0.5f * s.size.x), x1 = px(s.center.x + 0.5f * s.size.x);
+        int y0 = px(s.center.y - 0.5f * s.size.y), y1 = px(s.center.y + 0.5f * s.size.y);
+        cover = {x0, y0, x1 - x0, y1 - y0};
+        return cover.w > 0 && cover.h > 0;
+    }
+    if (s.kind != ShapeKind::Rect && s.kind != ShapeKind::RoundedRect) return false;
+    // The picture (or its slices): two pixels in from its sides (its room and its smooth edge),
+    // the outline if that is not opaque, and the corners along the longer side.
+    long deg = std::isfinite(s.degrees) ? std::lround(std::fmod(s.degrees, 360.0f)) : 0;
+    if (deg % 180 != 0) return false;
+    const float w = std::round(s.size.x * 4) / 4, h = std::round(s.size.y * 4) / 4;
+    const int width = static_cast<int>(std::ceil(w)) + 2, height = static_cast<int>(std::ceil(h)) + 2;
+    const int x = static_cast<int>(std::floor(s.center.x - 0.5f * static_cast<float>(width) + 0.5f));
+    const int y = static_cast<int>(std::floor(s.center.y - 0.5f * static_cast<float>(height) + 0.5f));
+    const float corner =
+        s.kind == ShapeKind::RoundedRect ? std::min({s.cornerRadius, 0.5f * w, 0.5f * h}) : 0.0f;
+    int in = 2 + (s.outline > 0 && rim.a != 255 ? static_cast<int>(std::ceil(s.outline)) : 0);
+    int inX = in, inY = in;
+    (width >= height ? inX : inY) += static_cast<int>(std::ceil(corner));
+    cover = {x + inX, y + inY, width - 2 * inX, height - 2 * inY};
+    return cover.w > 0 && cover.h > 0;
 }
 
 void SdlRenderDevice::DrawTriangles(const Vertex* v, int n, const int* idx, int ni,
@@ -96,8 +247,12 @@ void SdlRenderDevice::FlushBatch() {
         // Opaque shapes need no blending: the software rasteriser then fills instead of mixing.
         bool opaque = batchOpaque_ && !tex;
         if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(renderer_, tex, batch_.data(), static_cast<int>(batch_.size()),
-                           batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+        if (hidden_.empty()) {
+            SDL_RenderGeometry(renderer_, tex, batch_.data(), static_cast<int>(batch_.size()),
+                               batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+        } else {
+            DrawBatchAroundHidden(tex);
+        }
         if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
     batch_.clear();
@@ -127,14 +282,19 @@ void SdlRenderDevice::DrawShape(const ShapeDesc& s) {
         SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer_, &r);
+        Fill(r);
         if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    ShapeCache::Slices slices;
+    if (SDL_Texture* core = shapes_.GetCore(s, slices)) {
+        DrawSliced(core, slices);
         return;
     }
     PixelRect where;
     if (SDL_Texture* tex = shapes_.Get(s, where)) {
         SDL_Rect dst{where.x, where.y, where.w, where.h};
-        SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+        Copy(tex, nullptr, dst);
         return;
     }
     // Too large to keep as a picture: triangles, as any other shape.
@@ -142,6 +302,43 @@ void SdlRenderDevice::DrawShape(const ShapeDesc& s) {
     mesh.ShapeTriangles(s);
     DrawTriangles(mesh.vertices.data(), static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
                   static_cast<int>(mesh.indices.size()), nullptr);
+}
+
+void SdlRenderDevice::DrawSliced(SDL_Texture* core, const ShapeCache::Slices& sl) {
+    // Along one axis: the core's first run, copies of its middle run, its last run; or the core
+    // whole when that axis is not cut.
+    using Run = SliceRun;
+    auto runs = [](int whole, int coreSize, int cut, std::vector<Run>& out) {
+        out.clear();
+        if (cut == 0) {
+            out.push_back({0, 0, whole, false});
+            return;
+        }
+        out.push_back({0, 0, cut, false});
+        const int step = coreSize - 2 * cut;
+        for (int at = cut; at < whole - cut; at += step)
+            out.push_back({cut, at, std::min(step, whole - cut - at), true});
+        out.push_back({coreSize - cut, whole - cut, cut, false});
+    };
+    runs(sl.whole.w, sl.coreWidth, sl.cutX, runsX_);
+    runs(sl.whole.h, sl.coreHeight, sl.cutY, runsY_);
+    const bool filled = sl.cutX > 0 && sl.cutY > 0;
+    for (const Run& y : runsY_)
+        for (const Run& x : runsX_) {
+            if (filled && x.middle && y.middle && sl.middle.a == 255) continue;  // the fill below
+            SDL_Rect src{x.from, y.from, x.length, y.length};
+            SDL_Rect dst{sl.whole.x + x.to, sl.whole.y + y.to, x.length, y.length};
+            Copy(core, &src, dst);
+        }
+    if (filled && sl.middle.a == 255) {
+        // Opaque, the middle is one plain fill of the colour its pixels have.
+        SDL_Rect r{sl.whole.x + sl.cutX, sl.whole.y + sl.cutY, sl.whole.w - 2 * sl.cutX,
+                   sl.whole.h - 2 * sl.cutY};
+        SDL_SetRenderDrawColor(renderer_, sl.middle.r, sl.middle.g, sl.middle.b, 255);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        Fill(r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
 }
 
 void SdlRenderDevice::DrawImage(const ImageDesc& img) {
@@ -184,7 +381,7 @@ void SdlRenderDevice::DrawImage(const ImageDesc& img) {
     // The colour is in the picture; only a fading picture is modulated (its alpha).
     SDL_SetTextureAlphaMod(tex, tint.a);
     SDL_Rect dst{static_cast<int>(x0), static_cast<int>(y0), part.width, part.height};
-    SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+    Copy(tex, nullptr, dst);
 }
 
 bool SdlRenderDevice::DrawTurnedImage(const ImageDesc& img) {
@@ -209,6 +406,12 @@ bool SdlRenderDevice::DrawTurnedImage(const ImageDesc& img) {
     SDL_FRect dst{centre.x - 0.5f * static_cast<float>(part.width),
                   centre.y - 0.5f * static_cast<float>(part.height), static_cast<float>(part.width),
                   static_cast<float>(part.height)};
+    // Turned, it reaches at most its diagonal from its centre.
+    const float reach = 0.5f * std::sqrt(dst.w * dst.w + dst.h * dst.h) + 1;
+    if (Hidden({static_cast<int>(std::floor(centre.x - reach)),
+                static_cast<int>(std::floor(centre.y - reach)), static_cast<int>(std::ceil(2 * reach)) + 1,
+                static_cast<int>(std::ceil(2 * reach)) + 1}))
+        return true;
     double degrees = std::atan2(across.y, across.x) * kRad2Deg;
     SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, degrees, nullptr, SDL_FLIP_NONE);
     return true;
@@ -369,9 +572,10 @@ void SdlRenderDevice::DrawText(std::string_view text, const TextStyle& style, Ve
 void SdlRenderDevice::SetClip(std::optional<PixelRect> rect) {
     FlushBatch();
     if (rect) {
-        SDL_Rect r{rect->x, rect->y, rect->w, rect->h};
-        SDL_RenderSetClipRect(renderer_, &r);
+        clip_ = SDL_Rect{rect->x, rect->y, rect->w, rect->h};
+        SDL_RenderSetClipRect(renderer_, &*clip_);
     } else {
+        clip_.reset();
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
 }
@@ -398,6 +602,8 @@ void SdlRenderDevice::EvictUnused() {
 
 void SdlRenderDevice::Present() {
     FlushBatch();
+    clip_.reset();
+    hidden_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (!surface_)
         SDL_RenderPresent(renderer_);

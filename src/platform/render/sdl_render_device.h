@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -43,6 +44,8 @@ class SdlRenderDevice : public RenderDevice {
                   Color color) override;
     Vec2 MeasureText(std::string_view text, const TextStyle& style) override;
     void SetClip(std::optional<PixelRect> rect) override;
+    bool OpaqueCover(const ShapeDesc& shape, PixelRect& cover) const override;
+    void SetHidden(const std::vector<PixelRect>& rects) override;
     void Present() override;
     bool SavePng(const std::filesystem::path& file) override;
 
@@ -74,6 +77,22 @@ class SdlRenderDevice : public RenderDevice {
     };
 
     void FlushBatch();
+    void DrawBatchAroundHidden(SDL_Texture* texture);
+    // Drawing that leaves out the hidden rectangles (see SetHidden): a fill with the current
+    // colour and blend mode, a copy at the size of its source, and whether a box is hidden whole.
+    void Fill(const SDL_Rect& rect);
+    void Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst);
+    bool Hidden(const SDL_Rect& box) const;
+    // The parts of a rectangle outside every hidden one (the rectangle whole when too many).
+    void VisibleParts(const SDL_Rect& rect, std::vector<SDL_Rect>& out) const;
+    // A shape in slices from its core picture (see ShapeCache::GetCore).
+    void DrawSliced(SDL_Texture* core, const ShapeCache::Slices& slices);
+    // A run of pixels along one axis of a sliced shape: where it is in the core and in the whole.
+    struct SliceRun {
+        int from, to, length;
+        bool middle;
+    };
+    std::vector<SliceRun> runsX_, runsY_;
     // A turned image from one picture of its whole size; false when it cannot be made.
     bool DrawTurnedImage(const ImageDesc& image);
     // The textured triangles of an image, one pair per repeat of the texture.
@@ -90,8 +109,12 @@ class SdlRenderDevice : public RenderDevice {
     bool ttfReady_ = false;
     std::uint64_t frame_ = 0;
 
+    std::vector<SDL_Rect> hidden_;
+    std::vector<SDL_Rect> parts_;
+    std::optional<SDL_Rect> clip_;  // the clip asked for (SetClip)
     std::vector<SDL_Vertex> batch_;
     std::vector<int> batchIndices_;
+    std::vector<SDL_Vertex> smallRun_;
     const Texture2D* batchTexture_ = nullptr;
     bool batchOpaque_ = true;
 

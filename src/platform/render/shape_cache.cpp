@@ -91,7 +91,7 @@ ShapeDesc ShapeCache::FromKey(const Key& k) {
     return s;
 }
 
-ShapeCache::Picture ShapeCache::Rasterise(const ShapeDesc& s) {
+ShapeCache::Picture ShapeCache::Rasterise(const ShapeDesc& s, bool everyPixel) {
     Picture pic;
     Vec2 half = s.size * 0.5f;
     if (s.kind == ShapeKind::Circle) half.y = half.x;
@@ -126,20 +126,57 @@ ShapeCache::Picture ShapeCache::Rasterise(const ShapeDesc& s) {
         for (int y = 0; y < pic.height; ++y) {
             Color32* row =
                 pic.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(pic.width);
-            float vy = static_cast<float>(y) + 0.5f - cy;
-            for (int x = 0; x < pic.width; ++x) {
-                // Pixel centre in the shape's frame (device axes turned back by the angle).
-                float vx = static_cast<float>(x) + 0.5f - cx;
-                float d = distance(vx * cs + vy * sn, -vx * sn + vy * cs);
-                // Coverage of a pixel by an edge at distance d: a one-pixel ramp.
-                if (d >= 0.5f) continue;
+            const float vy = static_cast<float>(y) + 0.5f - cy;
+            // The distance to the edge at a pixel's centre (in the shape's frame: device axes
+            // turned back by the angle), and the pixel it gives: coverage by an edge at
+            // distance d is a one-pixel ramp.
+            auto at = [&](int x) {
+                const float vx = static_cast<float>(x) + 0.5f - cx;
+                return distance(vx * cs + vy * sn, -vx * sn + vy * cs);
+            };
+            auto shade = [&](int x, float d) {
+                if (d >= 0.5f) return;
                 if (d <= -0.5f - o)
                     row[x] = solidFill;
                 else if (rim && d <= -0.5f && d >= 0.5f - o)
                     row[x] = solidRim;
                 else
                     row[x] = blend(std::clamp(0.5f - d, 0.0f, 1.0f), std::clamp(0.5f - (d + o), 0.0f, 1.0f));
+            };
+            if (everyPixel) {
+                for (int x = 0; x < pic.width; ++x) shade(x, at(x));
+                continue;
             }
+            // The distance is a true one (no edge nearer than d) and, the shapes being convex,
+            // grows away from their inside along a row: from either end of the row, pixels
+            // farther than half a pixel from the edge are passed over by their distance, the
+            // edge's are worked out one by one up to the first pixel of solid fill, and all
+            // between the two solid ends is solid fill.
+            auto skip = [&](float d) {
+                return d >= 0.5f ? static_cast<int>(std::min(d - 0.5f, static_cast<float>(pic.width))) : 0;
+            };
+            int left = -1;
+            for (int x = 0; x < pic.width;) {
+                const float d = at(x);
+                if (d <= -0.5f - o) {
+                    left = x;
+                    break;
+                }
+                shade(x, d);
+                x += std::max(1, skip(d));
+            }
+            if (left < 0) continue;
+            int right = left;
+            for (int x = pic.width - 1; x > left;) {
+                const float d = at(x);
+                if (d <= -0.5f - o) {
+                    right = x;
+                    break;
+                }
+                shade(x, d);
+                x -= std::max(1, skip(d));
+            }
+            std::fill(row + left, row + right + 1, solidFill);
         }
     };
     switch (s.kind) {
@@ -167,19 +204,56 @@ ShapeCache::Picture ShapeCache::Rasterise(const ShapeDesc& s) {
     return pic;
 }
 
-SDL_Texture* ShapeCache::Get(const ShapeDesc& shape, PixelRect& where) {
-    Key key = MakeKey(shape);
+const TextureLru<ShapeCache::Key, ShapeCache::KeyHash, ShapeCache::Size>::Entry* ShapeCache::Find(
+    const Key& key) {
     const auto* e = store_.Find(key);
-    if (!e) {
-        Picture pic = Rasterise(FromKey(key));
-        if (pic.pixels.empty()) return nullptr;
-        SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             pic.width, pic.height);
-        if (!tex) return nullptr;
-        SDL_UpdateTexture(tex, nullptr, pic.pixels.data(), pic.width * 4);
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        e = &store_.Insert(key, tex, pic.pixels.size() * sizeof(Color32), {pic.width, pic.height});
-    }
+    if (e) return e;
+    Picture pic = Rasterise(FromKey(key));
+    if (pic.pixels.empty()) return nullptr;
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pic.width, pic.height);
+    if (!tex) return nullptr;
+    SDL_UpdateTexture(tex, nullptr, pic.pixels.data(), pic.width * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    const Color32 middle =
+        pic.pixels[static_cast<std::size_t>(pic.height / 2) * static_cast<std::size_t>(pic.width) +
+                   static_cast<std::size_t>(pic.width / 2)];
+    return &store_.Insert(key, tex, pic.pixels.size() * sizeof(Color32), {pic.width, pic.height, middle});
+}
+
+SDL_Texture* ShapeCache::GetCore(const ShapeDesc& shape, Slices& slices) {
+    Key key = MakeKey(shape);
+    if (key.kind != static_cast<std::uint8_t>(ShapeKind::RoundedRect) || key.angle != 0) return nullptr;
+    // The whole picture's size (as Rasterise makes it: a pixel of room on each side), and how far
+    // from its sides the corners, the outline and their smooth edges reach.
+    const int width = (key.w + 3) / 4 + 2, height = (key.h + 3) / 4 + 2;
+    const float r = std::min({Unquantise(key.corner), Unquantise(key.w) * 0.5f, Unquantise(key.h) * 0.5f});
+    const int reach = static_cast<int>(std::ceil(std::max(r, Unquantise(key.outline)))) + 3;
+    // Beyond the corners, a run of this many pixels of the edges is kept in the core.
+    constexpr int kRun = 64;
+    auto cut = [&](int size) { return size > 2 * reach + kRun + 16 ? (size - (2 * reach + kRun)) / 2 : 0; };
+    const int cutX = cut(width), cutY = cut(height);
+    if (cutX == 0 && cutY == 0) return nullptr;
+    // Shorter by whole pixels on each side, the core keeps the same pixel grid under its corners.
+    Key core = key;
+    core.w = static_cast<std::uint16_t>(key.w - 8 * cutX);
+    core.h = static_cast<std::uint16_t>(key.h - 8 * cutY);
+    const auto* e = Find(core);
+    if (!e) return nullptr;
+    slices.whole = {static_cast<int>(std::floor(shape.center.x - 0.5f * static_cast<float>(width) + 0.5f)),
+                    static_cast<int>(std::floor(shape.center.y - 0.5f * static_cast<float>(height) + 0.5f)),
+                    width, height};
+    slices.coreWidth = e->value.width;
+    slices.coreHeight = e->value.height;
+    slices.cutX = cutX > 0 ? reach : 0;
+    slices.cutY = cutY > 0 ? reach : 0;
+    slices.middle = e->value.middle;
+    return e->texture;
+}
+
+SDL_Texture* ShapeCache::Get(const ShapeDesc& shape, PixelRect& where) {
+    const auto* e = Find(MakeKey(shape));
+    if (!e) return nullptr;
     const int w = e->value.width, h = e->value.height;
     // Whole pixels: a copy of the same size is SDL's fast path, and edges stay as rasterised.
     where = {static_cast<int>(std::floor(shape.center.x - 0.5f * static_cast<float>(w) + 0.5f)),

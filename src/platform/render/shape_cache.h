@@ -40,6 +40,20 @@ class ShapeCache {
     // is too large or the texture cannot be made.
     SDL_Texture* Get(const ShapeDesc& shape, PixelRect& where);
 
+    // A long unturned rounded rectangle (or outlined box) is drawn from the picture of a short
+    // one with the same corners, edges and outline (its core): the core's corners, the middle
+    // of its edges repeated along the long sides, and the fill across the middle. Its pixels
+    // are those of the whole picture, which need not be made (nor fit kMaxSide): a zooming
+    // camera makes only cores, whose size does not follow the shape's length.
+    struct Slices {
+        PixelRect whole;  // where the whole picture would be copied
+        int coreWidth = 0, coreHeight = 0;
+        int cutX = 0, cutY = 0;  // the corner runs along x and y; 0: that axis is not cut
+        Color32 middle;          // the fill across the middle, when both axes are cut
+    };
+    // The core of a shape to draw in slices, or null when it is to be drawn whole.
+    SDL_Texture* GetCore(const ShapeDesc& shape, Slices& slices);
+
     // Destroys every picture (before the renderer goes).
     void Clear() { store_.Clear(); }
 
@@ -51,7 +65,9 @@ class ShapeCache {
         int width = 0, height = 0;
         std::vector<Color32> pixels;
     };
-    static Picture Rasterise(const ShapeDesc& shape);
+    // With everyPixel, the plain way that works out every pixel on its own (for tests: the
+    // pictures are the same).
+    static Picture Rasterise(const ShapeDesc& shape, bool everyPixel = false);
 
   private:
     struct Key {
@@ -66,10 +82,12 @@ class ShapeCache {
     };
     struct Size {
         int width, height;
+        Color32 middle;  // the pixel at the centre
     };
 
     static Key MakeKey(const ShapeDesc& shape);
     static ShapeDesc FromKey(const Key& key);
+    const TextureLru<Key, KeyHash, Size>::Entry* Find(const Key& key);
 
     SDL_Renderer* renderer_;
     TextureLru<Key, KeyHash, Size> store_;

@@ -162,6 +162,42 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
         }
 }
 
+bool SpriteRenderer::OpaqueCover(const RenderContext& ctx, PixelRect& cover) const {
+    // Plain sprites drawn as boxes, rounded boxes and gradients, opaque and along the axes.
+    auto opaque = [](Color c) { return Color32::From(c).a == 255; };
+    if (drawMode != SpriteDrawMode::Simple || !opaque(color)) return false;
+    const Sprite& s = sprite;
+    Affine2 m =
+        ctx.worldToDevice * LocalToWorld() * Affine2::Scale({flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f});
+    if (m.b != 0 || m.c != 0) return false;
+    Vec2 ext = Extent();
+    Vec2 min{-s.pivot.x * ext.x, -s.pivot.y * ext.y}, max = min + ext;
+    ShapeDesc d;
+    switch (s.shape) {
+        case SpriteShape::Box:
+        case SpriteShape::Gradient:
+            if (s.shape == SpriteShape::Gradient &&
+                !(opaque(s.bottomColor * color) && opaque(s.topColor * color)))
+                return false;
+            if (!MeshBuilder::AxisBox(m.Apply(min), m.Apply({max.x, min.y}), m.Apply(max),
+                                      m.Apply({min.x, max.y}), color, d))
+                return false;
+            if (s.shape == SpriteShape::Gradient) d.size.y -= 2;  // its bands may round their ends apart
+            break;
+        case SpriteShape::RoundedBox: {
+            Vec2 oo{s.outline, s.outline};
+            Color rim = s.outlineColor.WithAlpha(s.outlineColor.a * color.a);
+            if (!MeshBuilder::RoundedRectShape(m, min - oo, max + oo, s.cornerRadius + s.outline, color,
+                                               {s.outline, rim}, d))
+                return false;
+            break;
+        }
+        default:
+            return false;
+    }
+    return d.size.x > 0 && d.size.y > 0 && ctx.device.OpaqueCover(d, cover);
+}
+
 void SpriteRenderer::DrawShape(RenderContext& ctx, const Affine2& m, Vec2 min, Vec2 max, Vec2 uvMin,
                                Vec2 uvMax, bool repeat) const {
     MeshBuilder& mb = ctx.mesh;

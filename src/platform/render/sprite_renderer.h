@@ -55,6 +55,7 @@ class SpriteRenderer : public Behaviour<SpriteRenderer, Renderer> {
 
     Rect2 bounds() const override;
     void Draw(RenderContext& ctx) override;
+    bool OpaqueCover(const RenderContext& ctx, PixelRect& cover) const override;
 
   private:
     void DrawShape(RenderContext& ctx, const Affine2& m, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,

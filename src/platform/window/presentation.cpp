@@ -69,8 +69,11 @@ void Presentation::InstallHeadless(World& world, const RunOptions& options) {
     if (!device) device = std::make_unique<NullRenderDevice>(options.screenWidth, options.screenHeight);
     InstallPresentationSystems(world, std::move(device), nullptr);
     if (options.screenshot) {
+        auto* rs = world.GetSystem<RenderSystem>();
+        // Only the saved frame is drawn: a long run with a picture takes as long as one without.
+        rs->SetDrawOnlyScreenshots(true);
         if (drawing)
-            world.GetSystem<RenderSystem>()->RequestScreenshot(*options.screenshot, options.screenshotAt);
+            rs->RequestScreenshot(*options.screenshot, options.screenshotAt);
         else
             Log::Error("Screenshot impossible: no off-screen drawing");
     }

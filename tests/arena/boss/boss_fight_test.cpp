@@ -263,17 +263,18 @@ TEST_F(BossFightTest, TheBossHoldsItsExtraWeaponsInItsSecondHandAndFirstFoot) {
 }
 
 // The bosses whose records name a weapon of the melee families (hammer 2, flail 6, dagger 12,
-// axe 19, spear 24, laser sword 25, pickaxe 27, battle axe 31, lollipop 38) or a shooter (bow 7, bazooka 26,
-// crossbow 36) hold that weapon, not a stand-in, on the limb the record names it for: main weapon in the
-// first hand, second weapon in the second, third on the first foot. A number is checked once its family is in
-// the game. The miner's and the warlord's hammer sits on the first foot, whose slot it claims, and
-// spins there without holding either arm. A main weapon held in both hands (the hunter's crossbow)
-// claims the second hand too: the record's second-hand weapon is refused and goes.
+// axe 19, spear 24, laser sword 25, pickaxe 27, battle axe 31, lollipop 38, circular saw 18, staff 34, katana
+// 14, ice cream 10, scythe 17, lance 20) or a shooter (bow 7, bazooka 26, crossbow 36) hold that weapon, not
+// a stand-in, on the limb the record names it for: main weapon in the first hand, second weapon in the
+// second, third on the first foot. A number is checked once its family is in the game. The miner's and the
+// warlord's hammer sits on the first foot, whose slot it claims, and spins there without holding either arm.
+// A main weapon held in both hands claims the second hand too: no record names a second-hand weapon beside
+// one.
 TEST_F(BossFightTest, RecordsNamingTheMeleeWeaponsAndShootersGiveThemOnTheNamedLimbs) {
     constexpr int kHammer = 2;
-    const int numbers[] = {kHammer, 6, 12, 19, 24, 25, 27, 31, 38, 7, 26, 36};
-    // Bow, sniper, crossbow.
-    const int bothHands[] = {7, 21, 36};
+    const int numbers[] = {kHammer, 6, 12, 19, 24, 25, 27, 31, 38, 7, 26, 36, 18, 34, 14, 10, 17, 20};
+    // Bow, sniper, crossbow, katana, staff, lance.
+    const int bothHands[] = {7, 21, 36, 14, 34, 20};
     struct Named {
         std::string record;
         int slot;  // 0 main, 1 second hand, 2 first foot
@@ -296,10 +297,8 @@ TEST_F(BossFightTest, RecordsNamingTheMeleeWeaponsAndShootersGiveThemOnTheNamedL
                 named.push_back({r, k, slots[k], k == 1 && mainTakesBoth});
     }
     for (const Named& n : named) EXPECT_EQ(animeFightData::PlayableWeapon(n.number), n.number);
-    if (!game::WeaponTemplateName(36).empty()) {
-        EXPECT_TRUE(std::any_of(named.begin(), named.end(), [](const Named& n) { return n.refused; }))
-            << "the hunter's dagger, refused beside its crossbow";
-    }
+    EXPECT_FALSE(std::any_of(named.begin(), named.end(), [](const Named& n) { return n.refused; }))
+        << "a second-hand weapon named beside a two-handed one";
     ASSERT_FALSE(named.empty()) << "the records name the dagger and the spear";
 
     const auto unseen = [&named] {
@@ -338,8 +337,11 @@ TEST_F(BossFightTest, RecordsNamingTheMeleeWeaponsAndShootersGiveThemOnTheNamedL
             if (n.number != kHammer || n.slot != 2) continue;
 
             // The hammer's spin on the foot, the boss's brain and stick left out: it runs, and
-            // neither arm is held while it does.
-            pd->gameObject()->GetComponent<game::BotAi>()->SetEnabled(false);
+            // neither arm is held while it does. The brain's scans are delayed calls, which reach
+            // a switched-off component: they go too, so that no stick fires the other weapons.
+            auto* brain = pd->gameObject()->GetComponent<game::BotAi>();
+            brain->SetEnabled(false);
+            brain->CancelInvoke();
             pd->direction = {};
             pd->JoystickTouch = false;
             world->RunFixedFrames(game::WeaponController::kStartTicks);

@@ -15,6 +15,8 @@
 #include "platform/core/world.h"
 #include "state/game_manager.h"
 #include "support/scratch_stores.h"
+#include "support/weapon_fixture.h"
+#include "weapons/arming.h"
 #include "weapons/weapon_registry.h"
 
 namespace {
@@ -403,6 +405,56 @@ TEST_F(BossSetUpTest, TheDrawIsUniformOverTheRecords) {
         world->Destroy(d->gameObject());
     }
     for (int i = 0; i < 4; ++i) EXPECT_GT(seen[i], 60) << i;
+}
+
+// ---- The limbs the records' weapons claim ----
+
+// Every weapon a record names, once its family is in the game, goes on the limb named for it the
+// way the boss is armed (main weapon on the first hand, second weapon on the second, third on the
+// first foot) and keeps it: no record names a weapon for a limb that its other weapons claim (a
+// two-hand weapon leaves no second hand). The twin katana master as it once was shows what the
+// check catches: a second katana beside the first.
+class BossRecordClaims : public weapons_test::WeaponsTest {
+  protected:
+    // The record's built weapons armed on a fresh fighter; how many of them were refused.
+    int Refused(const std::string& record, int& armed) {
+        animeFightData d;
+        d.Decode(record);
+        const weapons_test::Fighter f = Spawn({0, 0}, animeFightData::kBossSlot, 2);
+        eng::Rigidbody2D* limbs[] = {f.pd->mainsR[0], f.pd->mainsR[1], f.pd->PiedsR[0]};
+        const int named[] = {d.weapon31, d.weapon32, d.weapon33};
+        std::vector<game::WeaponController*> held;
+        for (int k = 0; k < 3; ++k) {
+            if (named[k] == 0 || game::WeaponTemplateName(named[k]).empty()) continue;
+            auto* w = game::ArmFighter(*world, {.weaponNumber = named[k],
+                                                .fighter = f.root,
+                                                .owner = f.pd,
+                                                .limb = limbs[k],
+                                                .part = k,
+                                                .team = 2});
+            EXPECT_NE(w, nullptr) << record << " weapon " << named[k];
+            if (w) held.push_back(w);
+        }
+        armed = static_cast<int>(held.size());
+        int refused = 0;
+        for (auto* w : held) refused += w->gameObject()->isDestroyed();
+        world->Frame(0);
+        return refused;
+    }
+};
+
+TEST_F(BossRecordClaims, NoRecordNamesAWeaponForALimbItsOtherWeaponsClaim) {
+    int armedAll = 0;
+    for (const std::string& r : game::BossLevels().levels) {
+        int armed = 0;
+        EXPECT_EQ(Refused(r, armed), 0) << r;
+        armedAll += armed;
+    }
+    EXPECT_GT(armedAll, 10) << "the records name weapons that are in the game";
+    if (game::WeaponTemplateName(14).empty()) return;
+    int armed = 0;
+    EXPECT_EQ(Refused(Rec("c55555555cc", "14", "14", "11", "09", "M", "m", "3", "32"), armed), 1)
+        << "the second katana finds no free hand";
 }
 
 }  // namespace

@@ -124,6 +124,32 @@ TEST(MapFileReader, HugeButWellFormedArrayIsReadWithoutAllocatingIt) {
     EXPECT_EQ(game::MapFileWriter::Write(*map), bytes);
 }
 
+// Maps read one after another, a damaged one between them, each read as it is; and the records
+// of a map read earlier (which tiles keep when their map is gone) stay as they were.
+TEST(MapFileReader, MapsReadInTurnKeepTheirOwnRecords) {
+    const std::string five = maptest::LoadHex("map_n5_c8.hex");
+    const std::string one = maptest::LoadHex("map_n1_c4.hex");
+    auto first = game::MapFileReader::Read(five);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->tiles.Count(), 5);
+    const game::TileData kept = *first->tiles[4];
+    const game::TileList::Item record = first->tiles[4];
+    first.reset();
+
+    EXPECT_FALSE(game::MapFileReader::Read(five.substr(0, five.size() / 2)));
+    auto second = game::MapFileReader::Read(one);
+    ASSERT_TRUE(second);
+    ASSERT_EQ(second->tiles.Count(), 1);
+    EXPECT_EQ(second->tiles.Capacity(), 4);
+    ExpectTile(*second->tiles[0], 3, {2, 1}, {-3.5f, 10}, 270);
+    ExpectTile(*record, kept.id, kept.scale, kept.position, kept.rotation);
+
+    auto again = game::MapFileReader::Read(five);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(game::MapFileWriter::Write(*again), five);
+    EXPECT_NE(again->tiles[4], record);
+}
+
 class DamagedMapFile : public maptest::DataDirTest {
   protected:
     // Writes the bytes as map 01 and loads it: nothing back and the missing-file line.

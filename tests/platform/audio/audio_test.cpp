@@ -61,6 +61,34 @@ TEST_F(Sound, ClipsEndLoopsGoOnAndSwitchingOffStops) {
     EXPECT_EQ(mixer_->playingCount(), 0);
 }
 
+TEST_F(Sound, TheNullMixerKeepsTimeWithoutMakingTheSound) {
+    // A batch run plays its music and effects on the null mixer: their samples are never made.
+    int made = 0;
+    auto lazy = [&made](const char* name, float seconds) {
+        return std::make_shared<const AudioClip>(
+            name, static_cast<std::size_t>(seconds * AudioClip::kFrequency), [&made](std::vector<float>& s) {
+                ++made;
+                s.assign(s.size(), 0.5f);
+            });
+    };
+    auto music = lazy("loop", 0.5f), effect = lazy("blip", 0.1f);
+    source_->clip = music;
+    source_->loop = true;
+    source_->Play();
+    source_->PlayOneShot(effect, 1);
+    EXPECT_EQ(mixer_->playingCount(), 2);
+    world_.RunFixedFrames(10);
+    EXPECT_EQ(mixer_->playingCount(), 1) << "the one-shot ended after its 0.1 s";
+    world_.RunFixedFrames(100);
+    EXPECT_TRUE(source_->isPlaying()) << "the loop goes on past its length";
+    EXPECT_EQ(made, 0);
+    EXPECT_FALSE(music->synthesised());
+    // Read, a clip is made once, at its length.
+    EXPECT_EQ(effect->samples().size(), 4410u);
+    EXPECT_EQ(effect->samples().size(), 4410u);
+    EXPECT_EQ(made, 1);
+}
+
 TEST_F(Sound, DelayedStartAndDestroyedSources) {
     source_->clip = SoundBank::Get("music_arena");
     source_->PlayDelayed(0.1f);

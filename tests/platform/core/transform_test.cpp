@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/core/world.h"
 
 namespace {
@@ -40,6 +44,75 @@ TEST(TransformTest, ChangedMarkReachesChildren) {
     child->transform().hasChanged = false;
     parent->transform().SetLocalPosition({1, 1, 0});
     EXPECT_TRUE(child->transform().hasChanged);
+}
+
+// A pose read before a change above it (and so kept) must come out bit for bit as the pose of
+// the same objects never read before the change.
+TEST(TransformTest, AKeptWorldPoseFollowsEveryChangeAboveIt) {
+    struct Chain {
+        eng::GameObject *top, *mid, *leaf;
+    };
+    auto build = [](eng::World& w) {
+        Chain c{w.CreateObject("top"), nullptr, nullptr};
+        c.mid = w.CreateObject("mid", c.top);
+        c.leaf = w.CreateObject("leaf", c.mid);
+        c.top->transform().SetLocalPosition({3, -1, 0});
+        c.top->transform().SetLocalRotation(33.3f);
+        c.mid->transform().SetLocalPosition({1.7f, 0.2f, 0});
+        c.mid->transform().SetLocalRotation(-71.1f);
+        c.mid->transform().SetLocalScale({1.3f, -0.7f, 1});
+        c.leaf->transform().SetLocalPosition({0.9f, 2.1f, 0});
+        c.leaf->transform().SetLocalRotation(12.5f);
+        return c;
+    };
+    const std::vector<std::pair<std::string, std::function<void(eng::World&, Chain&)>>> changes = {
+        {"top moved",
+         [](eng::World&, Chain& c) {
+             c.top->transform().SetLocalPosition({-4, 5, 1});
+         }},
+        {"top turned", [](eng::World&, Chain& c) { c.top->transform().SetLocalRotation(201.7f); }},
+        {"top scaled",
+         [](eng::World&, Chain& c) {
+             c.top->transform().SetLocalScale({0.5f, 2.5f, 1});
+         }},
+        {"mid placed in the world",
+         [](eng::World&, Chain& c) {
+             c.mid->transform().SetPosition({7, 7, 0});
+         }},
+        {"mid turned in the world", [](eng::World&, Chain& c) { c.mid->transform().SetRotation(95); }},
+        {"leaf moved to top, pose kept",
+         [](eng::World&, Chain& c) { c.leaf->transform().SetParent(&c.top->transform()); }},
+        {"leaf moved to top, local kept",
+         [](eng::World&, Chain& c) { c.leaf->transform().SetParent(&c.top->transform(), false); }},
+        {"mid let go", [](eng::World&, Chain& c) { c.mid->transform().SetParent(nullptr); }},
+        {"mid moved",
+         [](eng::World&, Chain& c) {
+             c.mid->transform().SetLocalPosition({-2, 3, 0});
+         }},
+        {"leaf turned and scaled",
+         [](eng::World&, Chain& c) {
+             c.leaf->transform().SetRotation(-40);
+             c.leaf->transform().SetLocalScale({3, 3, 1});
+         }},
+        {"mid cloned", [](eng::World& w, Chain& c) {
+             auto* copy = w.Instantiate(c.mid, c.top);
+             c.leaf = copy->transform().GetChild(0)->gameObject();
+         }}};
+    for (const auto& [what, change] : changes) {
+        eng::World kept, fresh;
+        Chain a = build(kept), b = build(fresh);
+        (void)a.leaf->transform().position();
+        (void)a.leaf->transform().rotation();
+        (void)a.leaf->transform().lossyScale();
+        change(kept, a);
+        change(fresh, b);
+        const eng::Vec3 pa = a.leaf->transform().position(), pb = b.leaf->transform().position();
+        EXPECT_EQ(pa, pb) << what << ": " << pa.x << "," << pa.y << " against " << pb.x << "," << pb.y;
+        EXPECT_EQ(a.leaf->transform().rotation(), b.leaf->transform().rotation()) << what;
+        EXPECT_EQ(a.leaf->transform().lossyScale(), b.leaf->transform().lossyScale()) << what;
+        EXPECT_EQ(a.leaf->transform().TransformPoint({1, 1}), b.leaf->transform().TransformPoint({1, 1}))
+            << what;
+    }
 }
 
 }  // namespace

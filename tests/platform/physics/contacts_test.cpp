@@ -97,6 +97,26 @@ TEST_F(ContactTest, BothTheCollidersObjectAndTheBodysObjectReceive) {
     EXPECT_EQ(footLog->enters.front().otherCollider, foot->GetComponent<Collider2D>());
 }
 
+// A pair that goes on touching is told to whoever listens on either side, and only there: on
+// the body's object, on the child carrying the collider, on the ground.
+TEST_F(ContactTest, StaysReachTheListenerWhereverItSits) {
+    enum class At { Body, Foot, Ground };
+    for (At at : {At::Body, At::Foot, At::Ground}) {
+        SetUp();
+        GameObject* ground = Wall("ground", {0, -0.5f}, {20, 1});
+        GameObject* body = Make("fighter", {0, 1});
+        body->AddComponent<Rigidbody2D>();
+        GameObject* foot = Make("foot", {0, 0.3f}, 0, body);
+        foot->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
+        auto* log = (at == At::Body ? body : at == At::Foot ? foot : ground)->AddComponent<ContactLog>();
+        Settle();
+        Step(30);
+        const std::string other = at == At::Ground ? "stay:foot" : "stay:ground";
+        EXPECT_EQ(log->Count(at == At::Ground ? "enter:foot" : "enter:ground"), 1) << static_cast<int>(at);
+        EXPECT_GT(log->Count(other), 20) << static_cast<int>(at);
+    }
+}
+
 // Callbacks run after the step, with the world unlocked: they may create, destroy and change
 // anything, and records naming destroyed colliders are dropped.
 TEST_F(ContactTest, CallbacksMayChangeTheWorld) {

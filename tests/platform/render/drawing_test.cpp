@@ -134,14 +134,17 @@ struct Picture {
 
 class Drawing : public ::testing::Test {
   protected:
-    // Renders the scene at 640x360 after 0.5 s of frames, saving the picture to file.
-    void Render(const fs::path& file) {
+    // Renders the scene at 640x360 after 0.5 s of frames, saving the picture to file; with
+    // onlySaved, as a batch run does, the frames before it are not drawn.
+    void Render(const fs::path& file, bool onlySaved = false) {
         World w;
         w.AddSystem<UiSystem>();
         auto* rs = w.AddSystem<RenderSystem>(SdlRenderDevice::CreateOffscreen(640, 360));
+        rs->SetDrawOnlyScreenshots(onlySaved);
         Input::Reset();
         BuildScene(w);
         w.RunFixedFrames(24);
+        EXPECT_EQ(rs->drawnCount() == 0, onlySaved);
         rs->RequestScreenshotNow(file);
         w.RunFixedFrames(1);
         ASSERT_EQ(rs->screenshotsTaken().size(), 1u);
@@ -182,6 +185,8 @@ TEST_F(Drawing, SceneMatchesTheStoredPicture) {
 TEST_F(Drawing, SameSceneGivesSameBytes) {
     Render(Temp("ra_drawing_a.png"));
     Render(Temp("ra_drawing_b.png"));
+    // Drawn alone, the saved frame is the one drawn after every earlier frame.
+    Render(Temp("ra_drawing_c.png"), true);
     auto read = [](const fs::path& p) {
         std::FILE* f = std::fopen(p.string().c_str(), "rb");
         std::string s;
@@ -192,6 +197,7 @@ TEST_F(Drawing, SameSceneGivesSameBytes) {
     std::string a = read(Temp("ra_drawing_a.png"));
     EXPECT_FALSE(a.empty());
     EXPECT_EQ(a, read(Temp("ra_drawing_b.png")));
+    EXPECT_EQ(a, read(Temp("ra_drawing_c.png")));
 }
 
 // Counts visibility callbacks on its object.
@@ -233,6 +239,7 @@ TEST(Visibility, CallbacksFollowTheCamerasHeadless) {
          },
          2, 1, true},
         {"renderer switched off", [&] { sprite->SetEnabled(false); }, 2, 2, false},
+        {"renderer still off", [] {}, 2, 2, false},
         {"renderer on again", [&] { sprite->SetEnabled(true); }, 3, 2, true},
         {"camera looks away",
          [&] {
@@ -246,6 +253,67 @@ TEST(Visibility, CallbacksFollowTheCamerasHeadless) {
         EXPECT_EQ(probe->shown, s.shown) << s.what;
         EXPECT_EQ(probe->hidden, s.hidden) << s.what;
         EXPECT_EQ(sprite->isVisible(), s.visible) << s.what;
+    }
+}
+
+// The renderers followed without drawing are listed again whenever the scene changes: objects
+// made, switched, destroyed, a probe added to an object already in view (which takes the state
+// as it is, without a callback).
+TEST(Visibility, TheFollowedRenderersKeepUpWithTheScene) {
+    World w;
+    w.AddSystem<RenderSystem>(nullptr);
+    w.CreateObject("Main Camera")->AddComponent<Camera>()->orthographicSize = 5;
+    auto crate = [&w](const char* name, Vec3 at, bool probe) {
+        auto* o = w.CreateObject(name);
+        o->transform().SetLocalPosition(at);
+        o->AddComponent<SpriteRenderer>()->sprite = Sprite::Box({1, 1});
+        if (probe) o->AddComponent<VisibilityProbe>();
+        return o;
+    };
+    GameObject* first = crate("First", {0, 0, 0}, true);
+    GameObject* plain = crate("Plain", {2, 0, 0}, false);
+    GameObject* second = nullptr;
+    auto probe = [](GameObject* o) { return o ? o->GetComponent<VisibilityProbe>() : nullptr; };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        GameObject** object;
+        int shown, hidden;
+    };
+    const Step steps[] = {
+        {"first frame", [] {}, &first, 1, 0},
+        {"switched off: no callback can run", [&] { first->SetActive(false); }, &first, 1, 0},
+        {"switched on in view", [&] { first->SetActive(true); }, &first, 2, 0},
+        {"a second crate made in view",
+         [&] {
+             second = crate("Second", {-2, 0, 0}, true);
+         },
+         &second, 1, 0},
+        {"the first destroyed, the second goes on", [&] { w.Destroy(first); }, &second, 1, 0},
+        {"the second moved away",
+         [&] {
+             second->transform().SetLocalPosition({0, 30, 0});
+         },
+         &second, 1, 1},
+        {"a probe added to a crate in view", [&] { plain->AddComponent<VisibilityProbe>(); }, &plain, 0, 0},
+        {"that crate moved away",
+         [&] {
+             plain->transform().SetLocalPosition({-30, 0, 0});
+         },
+         &plain, 0, 1},
+        {"and back",
+         [&] {
+             plain->transform().SetLocalPosition({1, 1, 0});
+         },
+         &plain, 1, 1},
+    };
+    for (auto& s : steps) {
+        s.act();
+        w.RunFixedFrames(1);
+        VisibilityProbe* p = probe(*s.object);
+        ASSERT_NE(p, nullptr) << s.what;
+        EXPECT_EQ(p->shown, s.shown) << s.what;
+        EXPECT_EQ(p->hidden, s.hidden) << s.what;
     }
 }
 

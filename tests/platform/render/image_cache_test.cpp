@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "platform/core/world.h"
@@ -22,9 +23,13 @@ using namespace eng;
 constexpr int kWidth = 320, kHeight = 180;
 const Color kRed = Color::Rgb8(255, 0, 0), kBlue = Color::Rgb8(0, 0, 255);
 
+// A pixel of a 32-bit surface, whatever its layout (the device's target has no alpha: 255).
 Color32 At(SDL_Surface* s, int x, int y) {
-    const auto* px = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-    return {px[0], px[1], px[2], px[3]};
+    Uint32 px;
+    std::memcpy(&px, static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4, 4);
+    Color32 c;
+    SDL_GetRGBA(px, s->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
 }
 
 // A texture of size x size pixels, one colour in the left (or bottom) half, another in the other.

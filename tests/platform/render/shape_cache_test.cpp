@@ -5,6 +5,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+
 #include "platform/render/mesh_builder.h"
 #include "platform/render/sdl_render_device.h"
 
@@ -18,9 +21,13 @@ Color32 At(const ShapeCache::Picture& p, int x, int y) {
     return p.pixels[static_cast<std::size_t>(y * p.width + x)];
 }
 
+// A pixel of a 32-bit surface, whatever its layout (the device's target has no alpha: 255).
 Color32 At(SDL_Surface* s, int x, int y) {
-    const auto* px = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-    return {px[0], px[1], px[2], px[3]};
+    Uint32 px;
+    std::memcpy(&px, static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4, 4);
+    Color32 c;
+    SDL_GetRGBA(px, s->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
 }
 
 ShapeDesc Circle(float diameter, Color fill, float outline = 0, Color rim = {}) {
@@ -46,6 +53,46 @@ TEST(ShapePicture, FillLiesOverTheOutlineAsTwoBlendsWould) {
     EXPECT_EQ(At(pic, 21, 4), (Color32{255, 0, 0, 255}));  // 3 px inside the edge: rim
     EXPECT_EQ(At(pic, 0, 0).a, 0);
     EXPECT_EQ(At(pic, 21, 0).a, 0);  // beyond the edge
+}
+
+// Pictures are made by passing over the pixels far from every edge and filling the solid inside
+// at once: they are those of working out every pixel on its own.
+TEST(ShapePicture, TheQuickWayGivesThePlainWaysPicture) {
+    struct Case {
+        ShapeKind kind;
+        Vec2 size;
+        float degrees, corner, outline;
+        Color fill;
+    };
+    const Color half = kWhite.WithAlpha(0.5f);
+    const Case cases[] = {
+        {ShapeKind::Circle, {61.3f, 61.3f}, 0, 0, 3, kRed},
+        {ShapeKind::Circle, {7.6f, 7.6f}, 0, 0, 0, half},
+        {ShapeKind::Capsule, {62, 20.5f}, 37, 0, 2, kBlue},
+        {ShapeKind::Capsule, {18, 50.25f}, 103, 0, 1.5f, half},
+        {ShapeKind::Capsule, {9, 4}, 171, 0, 0, kRed},
+        {ShapeKind::RoundedRect, {100.5f, 40}, 0, 10, 4, kBlue},
+        {ShapeKind::RoundedRect, {70, 33.75f}, 29, 8.5f, 2, half},
+        {ShapeKind::RoundedRect, {30, 30}, 45, 15, 0, kRed},
+        {ShapeKind::Rect, {44.25f, 12}, 12, 0, 3, kBlue},
+    };
+    for (const Case& c : cases) {
+        ShapeDesc d;
+        d.kind = c.kind;
+        d.size = c.size;
+        d.degrees = c.degrees;
+        d.cornerRadius = c.corner;
+        d.outline = c.outline;
+        d.fill = c.fill;
+        d.outlineColor = Color(0.1f, 0.1f, 0.15f, 1);
+        const auto quick = ShapeCache::Rasterise(d), plain = ShapeCache::Rasterise(d, true);
+        ASSERT_EQ(quick.width, plain.width);
+        ASSERT_EQ(quick.height, plain.height);
+        int differing = 0;
+        for (std::size_t i = 0; i < quick.pixels.size(); ++i)
+            differing += !(quick.pixels[i] == plain.pixels[i]);
+        EXPECT_EQ(differing, 0) << "kind " << static_cast<int>(c.kind) << " at " << c.degrees << " degrees";
+    }
 }
 
 TEST(ShapePicture, TurnedCapsuleStandsUp) {
@@ -112,6 +159,98 @@ TEST_F(DeviceShapes, GradientBandsMeetWithoutGaps) {
         Color32 p = Pixel(10, y);
         EXPECT_EQ(p.r, 0) << y;
         EXPECT_GT(p.g + p.b, 200) << "row " << y << " left uncovered";
+    }
+}
+
+// A long rounded box is drawn in slices from a short one: its pixels are those of its whole
+// picture laid at the same place, whatever its size, corners, outline, place and colours.
+TEST(ShapeSlices, ALongBoxLooksAsItsWholePicture) {
+    struct Case {
+        const char* what;
+        Vec2 size, center;
+        float corner, outline;
+        Color fill, rim;
+    };
+    const Case cases[] = {
+        {"platform",
+         {300.3f, 38.6f},
+         {150.2f, 60.45f},
+         14,
+         5,
+         Color::Rgb8(90, 60, 40),
+         Color::Rgb8(24, 24, 36)},
+        {"ground, both ways long",
+         {340, 170.75f},
+         {170.6f, 100.1f},
+         18.5f,
+         7.25f,
+         Color::Rgb8(70, 70, 80),
+         Color::Rgb8(24, 24, 36)},
+        {"wall standing",
+         {44.5f, 180},
+         {60, 95.3f},
+         11,
+         4,
+         Color::Rgb8(120, 120, 130),
+         Color::Rgb8(24, 24, 36)},
+        {"see-through fill",
+         {260, 120},
+         {140, 90},
+         20,
+         6,
+         Color::Rgb8(250, 240, 200, 140),
+         Color::Rgb8(20, 20, 40)},
+        {"box without corners",
+         {280, 90.5f},
+         {150.5f, 80},
+         0,
+         3,
+         Color::Rgb8(10, 200, 30),
+         Color::Rgb8(0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        ShapeDesc d;
+        d.kind = c.corner > 0 ? ShapeKind::RoundedRect : ShapeKind::Rect;
+        d.size = c.size;
+        d.center = c.center;
+        d.cornerRadius = c.corner;
+        d.fill = c.fill;
+        d.outline = c.outline;
+        d.outlineColor = c.rim;
+        auto dev = SdlRenderDevice::CreateOffscreen(320, 200);
+        ASSERT_TRUE(dev);
+        dev->Clear(Color::Rgb8(40, 90, 160));
+        dev->DrawShape(d);
+        dev->Present();
+        // The whole picture, as the cache would make it, copied by hand where the device puts it.
+        ShapeDesc asKept = d;
+        asKept.kind = ShapeKind::RoundedRect;
+        asKept.size = {std::round(c.size.x * 4) / 4, std::round(c.size.y * 4) / 4};
+        asKept.cornerRadius = std::round(c.corner * 4) / 4;
+        asKept.outline = std::round(c.outline * 4) / 4;
+        asKept.fill = Color32::From(c.fill).ToColor();
+        asKept.outlineColor = Color32::From(c.rim).ToColor();
+        ShapeCache::Picture pic = ShapeCache::Rasterise(asKept);
+        SDL_Surface* want = SDL_CreateRGBSurfaceWithFormat(0, 320, 200, 32, dev->surface()->format->format);
+        SDL_FillRect(want, nullptr, SDL_MapRGBA(want->format, 40, 90, 160, 255));
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(pic.pixels.data(), pic.width, pic.height,
+                                                                  32, pic.width * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);
+        SDL_Rect at{static_cast<int>(std::floor(c.center.x - 0.5f * static_cast<float>(pic.width) + 0.5f)),
+                    static_cast<int>(std::floor(c.center.y - 0.5f * static_cast<float>(pic.height) + 0.5f)),
+                    pic.width, pic.height};
+        SDL_BlitSurface(picture, nullptr, want, &at);
+        int differing = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 320; ++x) {
+                Color32 a = At(dev->surface(), x, y), b = At(want, x, y);
+                differing += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+        EXPECT_EQ(differing, 0) << c.what;
+        EXPECT_LT(dev->shapeCache().bytes(), pic.pixels.size() * 4 * 3 / 4)
+            << c.what << ": kept whole, not in slices";
+        SDL_FreeSurface(picture);
+        SDL_FreeSurface(want);
     }
 }
 
