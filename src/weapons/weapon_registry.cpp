@@ -12,13 +12,16 @@
 #include "weapons/melee/battle_axe/battle_axe_template.h"
 #include "weapons/melee/dagger/dagger_template.h"
 #include "weapons/melee/flail/flail_template.h"
+#include "weapons/melee/gauntlet/gauntlet_template.h"
 #include "weapons/melee/gloves/gloves_template.h"
 #include "weapons/melee/hammer/hammer_template.h"
 #include "weapons/melee/icecream/icecream_template.h"
 #include "weapons/melee/katana/katana_template.h"
 #include "weapons/melee/lance/lance_template.h"
+#include "weapons/melee/laser_sword/laser_sword_template.h"
 #include "weapons/melee/lollipop/lollipop_template.h"
 #include "weapons/melee/mace/mace_template.h"
+#include "weapons/melee/pickaxe/pickaxe_template.h"
 #include "weapons/melee/saw/saw_template.h"
 #include "weapons/melee/scythe/scythe_template.h"
 #include "weapons/melee/spear/spear_template.h"
@@ -73,11 +76,11 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {20, "Lance", 29, M, &kLanceFamily},
     {21, "Sniper", 29, R, &kSniperFamily},
     {22, "Shield", 29, M, nullptr},
-    {23, "Gauntlet", 28, M, nullptr},
+    {23, "Gauntlet", 28, M, &kGauntletFamily},
     {24, "Spear", 29, M, &kSpearFamily},
-    {25, "Laser Sword", 20, M, nullptr},
+    {25, "Laser Sword", 20, M, &kLaserSwordFamily},
     {26, "Bazooka", 29, R, &kBazookaFamily},
-    {27, "Pickaxe", 29, M, nullptr},
+    {27, "Pickaxe", 29, M, &kPickaxeFamily},
     {28, "Shuriken", 29, R, &kShurikenFamily},
     {29, "Iron Hand", 25, R, &kIronHandFamily},
     {30, "PaintBrush", 25, R, &kPaintbrushFamily},

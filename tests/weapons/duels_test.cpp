@@ -60,6 +60,11 @@ const Duel kDuels[] = {
     {17, false, {"numObj = "}},    // scythe
     // lance: both abilities fire
     {20, false, {"numAbility 0", "numAbility 1", "colorAbility = ", "numObj = "}},
+    // laser sword: both shots and the throw fire
+    {25, false, {"numAbility 0", "numAbility 1", "numAbility 2"}},
+    {23},  // gauntlet
+    // pickaxe: all three abilities fire
+    {27, false, {"numAbility 0", "numAbility 1", "numAbility 2"}},
 
     {35, true, {"Punch Potion", "numObj = "}},                                        // potion
     {13, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},  // guitar

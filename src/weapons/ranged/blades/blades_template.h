@@ -35,6 +35,7 @@ void RegisterBladesTemplates(eng::World& world);
 // One blade and its grip, the grip at parent's origin, the point up.
 void DrawBlade(eng::World& world, eng::GameObject& parent);
 
-inline constexpr WeaponFamily kBladesFamily{kBladesTemplate, RegisterBladesTemplates, DrawBlade};
+inline constexpr WeaponFamily kBladesFamily{kBladesTemplate, RegisterBladesTemplates, DrawBlade,
+                                            LimbClaim::TwoHands};
 
 }  // namespace game

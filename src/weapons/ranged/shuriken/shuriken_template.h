@@ -49,6 +49,7 @@ void RegisterShurikenTemplates(eng::World& world);
 // The star, centred on parent's origin.
 void DrawShuriken(eng::World& world, eng::GameObject& parent);
 
-inline constexpr WeaponFamily kShurikenFamily{kShurikenTemplate, RegisterShurikenTemplates, DrawShuriken};
+inline constexpr WeaponFamily kShurikenFamily{kShurikenTemplate, RegisterShurikenTemplates, DrawShuriken,
+                                              LimbClaim::TwoHands};
 
 }  // namespace game
