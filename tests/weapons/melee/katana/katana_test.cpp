@@ -36,16 +36,17 @@ TEST_F(KatanaTest, ItTakesBothHandsOrNone) {
         SetUp();
         const weapons_test::Fighter f = Spawn({0, 0}, 0, 0);
         if (c.before >= 0) Arm(f, game::kSwordTemplate, 0, c.before);
-        auto* katana = Arm(f, game::kKatanaTemplate, 0);
+        eng::Ref<eng::GameObject> katana(
+            dynamic_cast<eng::Component*>(Arm(f, game::kKatanaTemplate, 0))->gameObject());
         world->Frame(0);
-        EXPECT_EQ(!dynamic_cast<eng::Component*>(katana)->gameObject()->isDestroyed(), c.accepted);
+        EXPECT_EQ(static_cast<bool>(katana), c.accepted);
         EXPECT_TRUE(f.pd->main1eq || f.pd->main2eq);
         EXPECT_EQ(f.pd->main1eq && f.pd->main2eq, c.accepted) << "the refused katana claims nothing";
         if (!c.accepted) continue;
-        auto* sword = Arm(f, game::kSwordTemplate, 0, 1);
+        eng::Ref<eng::GameObject> sword(
+            dynamic_cast<eng::Component*>(Arm(f, game::kSwordTemplate, 0, 1))->gameObject());
         world->Frame(0);
-        EXPECT_TRUE(dynamic_cast<eng::Component*>(sword)->gameObject()->isDestroyed())
-            << "a second-hand weapon after the katana";
+        EXPECT_FALSE(sword) << "a second-hand weapon after the katana";
     }
 }
 
