@@ -1,7 +1,7 @@
-// The older weapons' own sounds, synthesised on first use and kept for the run: "zap" (an
-// electric crackle), "roar" (a low fiery rumble), "jet" (a rushing burner), "whirr" (a spinning
-// blade), "chime" (a bright crystal), "crunch" (ice or rock breaking), "boing" (a springy pop).
-// The shared bank's sounds ("hit", "clash", "whoosh", "explosion", "jump") serve the rest.
+// The older weapons' own sounds, made when a mixer first plays them and kept for the run: "zap"
+// (an electric crackle), "roar" (a low fiery rumble), "jet" (a rushing burner), "whirr" (a
+// spinning blade), "chime" (a bright crystal), "crunch" (ice or rock breaking), "boing" (a springy
+// pop). The shared bank's sounds ("hit", "clash", "whoosh", "explosion", "jump") serve the rest.
 #pragma once
 
 #include <string>

@@ -24,7 +24,9 @@ class AudioClip {
     using Synthesis = std::function<void(std::vector<float>&)>;
 
     AudioClip(std::string name, std::vector<float> samples)
-        : name_(std::move(name)), count_(samples.size()), samples_(std::move(samples)) {}
+        : name_(std::move(name)), count_(samples.size()), samples_(std::move(samples)) {
+        ++madeCount_;
+    }
     // A clip of sampleCount samples that `make` writes when they are first read.
     AudioClip(std::string name, std::size_t sampleCount, Synthesis make)
         : name_(std::move(name)), count_(sampleCount), make_(std::move(make)) {}
@@ -41,17 +43,22 @@ class AudioClip {
             make_ = nullptr;
             make(samples_);
             samples_.resize(count_);
+            ++madeCount_;
         }
         return samples_;
     }
     // Whether the samples have been made (they are on first reading).
     bool synthesised() const { return !make_; }
+    // How many clips of this run have had their samples made: those given their samples at
+    // creation, and the others when first read. A run that plays no sound adds none.
+    static std::size_t madeCount() { return madeCount_; }
 
   private:
     std::string name_;
     std::size_t count_;
     mutable Synthesis make_;
     mutable std::vector<float> samples_;
+    static inline std::size_t madeCount_ = 0;
 };
 
 using ClipPtr = std::shared_ptr<const AudioClip>;

@@ -44,7 +44,8 @@ constexpr int kPluckTicks = 2;
 constexpr eng::Vec2 kRiseSize{2.2f, 5.2f};
 constexpr float kRiseAt = 1.1f;
 
-// ---- Sounds: plucked strings (a delay line that loses a little energy each pass) ----
+// ---- Sounds, made when first played: plucked strings (a delay line that loses a little energy
+// each pass) ----
 
 constexpr float kRate = static_cast<float>(eng::AudioClip::kFrequency);
 
@@ -56,35 +57,37 @@ float Midi(int note) {
 // the sum like an amplifier pushed hard.
 eng::ClipPtr Strum(const char* name, const std::vector<int>& notes, float spacing, float ring, float drive) {
     const float seconds = spacing * static_cast<float>(notes.size()) + ring;
-    std::vector<float> s(static_cast<std::size_t>(seconds * kRate), 0.0f);
-    std::uint32_t noise = 1234;
-    for (std::size_t k = 0; k < notes.size(); ++k) {
-        const auto period = static_cast<std::size_t>(kRate / Midi(notes[k]));
-        std::vector<float> line(period);
-        for (float& v : line) {
-            noise = noise * 1664525u + 1013904223u;
-            v = static_cast<float>(noise >> 8) / static_cast<float>(1u << 23) - 1;
-        }
-        const auto start = static_cast<std::size_t>(spacing * static_cast<float>(k) * kRate);
-        const auto end = std::min(s.size(), start + static_cast<std::size_t>(ring * kRate));
-        for (std::size_t i = start, p = 0; i < end; ++i, p = (p + 1) % period) {
-            const float next = line[(p + 1) % period];
-            line[p] = 0.498f * (line[p] + next);
-            s[i] += line[p];
-        }
-    }
-    float peak = 0;
-    for (float& v : s) {
-        if (drive > 0) v = std::tanh(v * drive);
-        peak = std::max(peak, std::fabs(v));
-    }
-    const std::size_t fade = std::min(s.size() / 2, static_cast<std::size_t>(0.02f * kRate));
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const float out =
-            i + fade > s.size() ? static_cast<float>(s.size() - i) / static_cast<float>(fade) : 1;
-        s[i] *= (peak > 0 ? 0.7f / peak : 1) * out;
-    }
-    return std::make_shared<eng::AudioClip>(name, std::move(s));
+    const auto count = static_cast<std::size_t>(seconds * kRate);
+    return std::make_shared<eng::AudioClip>(
+        name, count, [notes, spacing, ring, drive](std::vector<float>& s) {
+            std::uint32_t noise = 1234;
+            for (std::size_t k = 0; k < notes.size(); ++k) {
+                const auto period = static_cast<std::size_t>(kRate / Midi(notes[k]));
+                std::vector<float> line(period);
+                for (float& v : line) {
+                    noise = noise * 1664525u + 1013904223u;
+                    v = static_cast<float>(noise >> 8) / static_cast<float>(1u << 23) - 1;
+                }
+                const auto start = static_cast<std::size_t>(spacing * static_cast<float>(k) * kRate);
+                const auto end = std::min(s.size(), start + static_cast<std::size_t>(ring * kRate));
+                for (std::size_t i = start, p = 0; i < end; ++i, p = (p + 1) % period) {
+                    const float next = line[(p + 1) % period];
+                    line[p] = 0.498f * (line[p] + next);
+                    s[i] += line[p];
+                }
+            }
+            float peak = 0;
+            for (float& v : s) {
+                if (drive > 0) v = std::tanh(v * drive);
+                peak = std::max(peak, std::fabs(v));
+            }
+            const std::size_t fade = std::min(s.size() / 2, static_cast<std::size_t>(0.02f * kRate));
+            for (std::size_t i = 0; i < s.size(); ++i) {
+                const float out =
+                    i + fade > s.size() ? static_cast<float>(s.size() - i) / static_cast<float>(fade) : 1;
+                s[i] *= (peak > 0 ? 0.7f / peak : 1) * out;
+            }
+        });
 }
 
 // ---- The picture ----

@@ -47,39 +47,41 @@ constexpr int kBombCooldown = 95;
 // The giant's bubbling lasts as long as its growth.
 constexpr int kFluidTicks = 250;
 
-// ---- Sounds, made here: a bubbling glide up or down, and a wet splash ----
+// ---- Sounds, made when first played: a bubbling glide up or down, and a wet splash ----
 
 constexpr float kRate = static_cast<float>(eng::AudioClip::kFrequency);
 
 eng::ClipPtr Glide(const char* name, float fromHz, float toHz, float seconds) {
-    std::vector<float> s(static_cast<std::size_t>(seconds * kRate));
-    float phase = 0, bubble = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const float t = static_cast<float>(i) / kRate, u = t / seconds;
-        const float hz = fromHz * std::pow(toHz / fromHz, u);
-        phase += 2 * eng::kPi * hz / kRate;
-        bubble += 2 * eng::kPi * 14 / kRate;
-        const float wobble = 0.6f + 0.4f * std::sin(bubble);
-        const float env = std::sin(eng::kPi * u);
-        s[i] = 0.5f * env * wobble * (std::sin(phase) + 0.35f * std::sin(2 * phase));
-    }
-    return std::make_shared<eng::AudioClip>(name, std::move(s));
+    const auto count = static_cast<std::size_t>(seconds * kRate);
+    return std::make_shared<eng::AudioClip>(name, count, [fromHz, toHz, seconds](std::vector<float>& s) {
+        float phase = 0, bubble = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const float t = static_cast<float>(i) / kRate, u = t / seconds;
+            const float hz = fromHz * std::pow(toHz / fromHz, u);
+            phase += 2 * eng::kPi * hz / kRate;
+            bubble += 2 * eng::kPi * 14 / kRate;
+            const float wobble = 0.6f + 0.4f * std::sin(bubble);
+            const float env = std::sin(eng::kPi * u);
+            s[i] = 0.5f * env * wobble * (std::sin(phase) + 0.35f * std::sin(2 * phase));
+        }
+    });
 }
 
 eng::ClipPtr Splash() {
-    std::vector<float> s(static_cast<std::size_t>(0.5f * kRate));
-    std::uint32_t noise = 977;
-    float lp = 0, phase = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const float t = static_cast<float>(i) / kRate;
-        noise = noise * 1664525u + 1013904223u;
-        const float n = static_cast<float>(noise >> 8) / static_cast<float>(1u << 23) - 1;
-        lp += (0.05f + 0.4f * std::exp(-t * 10)) * (n - lp);
-        phase += 2 * eng::kPi * (420 * std::exp(-t * 9) + 90) / kRate;
-        s[i] = (0.7f * lp + 0.4f * std::sin(phase) * std::exp(-t * 14)) * std::exp(-t * 6) *
-               std::min(1.0f, t * 500) * std::min(1.0f, (0.5f - t) * 200);
-    }
-    return std::make_shared<eng::AudioClip>("potion_splash", std::move(s));
+    const auto count = static_cast<std::size_t>(0.5f * kRate);
+    return std::make_shared<eng::AudioClip>("potion_splash", count, [](std::vector<float>& s) {
+        std::uint32_t noise = 977;
+        float lp = 0, phase = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const float t = static_cast<float>(i) / kRate;
+            noise = noise * 1664525u + 1013904223u;
+            const float n = static_cast<float>(noise >> 8) / static_cast<float>(1u << 23) - 1;
+            lp += (0.05f + 0.4f * std::exp(-t * 10)) * (n - lp);
+            phase += 2 * eng::kPi * (420 * std::exp(-t * 9) + 90) / kRate;
+            s[i] = (0.7f * lp + 0.4f * std::sin(phase) * std::exp(-t * 14)) * std::exp(-t * 6) *
+                   std::min(1.0f, t * 500) * std::min(1.0f, (0.5f - t) * 200);
+        }
+    });
 }
 
 const eng::ClipPtr& GrowSound() {

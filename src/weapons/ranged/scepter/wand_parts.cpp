@@ -115,34 +115,37 @@ eng::GameObject* AddSparks(eng::World& w, eng::GameObject& parent, eng::Color co
 eng::ClipPtr Notes(const char* name, const std::vector<int>& midi, float spacing, float decay,
                    const std::vector<float>& partials) {
     const float seconds = spacing * static_cast<float>(midi.size()) + 4 / decay;
-    std::vector<float> s(static_cast<std::size_t>(seconds * kRate), 0.0f);
-    for (std::size_t k = 0; k < midi.size(); ++k) {
-        const float f = 440.0f * std::pow(2.0f, static_cast<float>(midi[k] - 69) / 12.0f);
-        const auto start = static_cast<std::size_t>(spacing * static_cast<float>(k) * kRate);
-        for (std::size_t i = start; i < s.size(); ++i) {
-            const float t = static_cast<float>(i - start) / kRate;
-            float v = 0;
-            for (std::size_t p = 0; p < partials.size(); ++p) {
-                const float n = static_cast<float>(p + 1);
-                v += partials[p] * std::sin(2 * eng::kPi * f * n * t) * std::exp(-t * decay * n);
+    const auto count = static_cast<std::size_t>(seconds * kRate);
+    return std::make_shared<eng::AudioClip>(
+        name, count, [midi, spacing, decay, partials](std::vector<float>& s) {
+            for (std::size_t k = 0; k < midi.size(); ++k) {
+                const float f = 440.0f * std::pow(2.0f, static_cast<float>(midi[k] - 69) / 12.0f);
+                const auto start = static_cast<std::size_t>(spacing * static_cast<float>(k) * kRate);
+                for (std::size_t i = start; i < s.size(); ++i) {
+                    const float t = static_cast<float>(i - start) / kRate;
+                    float v = 0;
+                    for (std::size_t p = 0; p < partials.size(); ++p) {
+                        const float n = static_cast<float>(p + 1);
+                        v += partials[p] * std::sin(2 * eng::kPi * f * n * t) * std::exp(-t * decay * n);
+                    }
+                    s[i] += v * std::min(1.0f, t * 800);
+                }
             }
-            s[i] += v * std::min(1.0f, t * 800);
-        }
-    }
-    Finish(s, 0.6f);
-    return std::make_shared<eng::AudioClip>(name, std::move(s));
+            Finish(s, 0.6f);
+        });
 }
 
 eng::ClipPtr Zap(const char* name, float fromHz, float toHz, float seconds) {
-    std::vector<float> s(static_cast<std::size_t>(seconds * kRate));
-    float phase = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const float u = static_cast<float>(i) / static_cast<float>(s.size());
-        phase += 2 * eng::kPi * (fromHz + (toHz - fromHz) * u) / kRate;
-        s[i] = std::tanh(2.5f * std::sin(phase)) * (1 - u) * (1 - u);
-    }
-    Finish(s, 0.45f);
-    return std::make_shared<eng::AudioClip>(name, std::move(s));
+    const auto count = static_cast<std::size_t>(seconds * kRate);
+    return std::make_shared<eng::AudioClip>(name, count, [fromHz, toHz](std::vector<float>& s) {
+        float phase = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const float u = static_cast<float>(i) / static_cast<float>(s.size());
+            phase += 2 * eng::kPi * (fromHz + (toHz - fromHz) * u) / kRate;
+            s[i] = std::tanh(2.5f * std::sin(phase)) * (1 - u) * (1 - u);
+        }
+        Finish(s, 0.45f);
+    });
 }
 
 }  // namespace game::wand

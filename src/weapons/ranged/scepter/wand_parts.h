@@ -66,8 +66,8 @@ InstanteProjectil* AddShot(eng::GameObject& root, eng::Rigidbody2D* body, eng::T
 // A short spray of sparks left where something ended, detached and reused.
 eng::GameObject* AddSparks(eng::World& w, eng::GameObject& parent, eng::Color colour);
 
-// Sounds: notes of decaying sine partials (a chime or a plucked string), one after another, and a
-// falling zap.
+// Sounds, made when a mixer first plays them: notes of decaying sine partials (a chime or a plucked
+// string), one after another, and a falling zap.
 eng::ClipPtr Notes(const char* name, const std::vector<int>& midi, float spacing, float decay,
                    const std::vector<float>& partials);
 eng::ClipPtr Zap(const char* name, float fromHz, float toHz, float seconds);
