@@ -112,6 +112,17 @@ Vec3 Transform::lossyScale() const {
 }
 
 void Transform::SetPosition(Vec3 p) {
+    SetLocalFromWorld(p);
+    MarkChanged(kPositionKnown);
+}
+
+void Transform::SetPose(Vec3 p, float deg) {
+    SetLocalFromWorld(p);
+    localRotation_ = parent_ ? deg - parent_->RawWorldRotation() : deg;
+    MarkChanged(kPositionKnown | kRotationKnown);
+}
+
+void Transform::SetLocalFromWorld(Vec3 p) {
     if (!parent_) {
         localPosition_ = p;
     } else {
@@ -123,7 +134,6 @@ void Transform::SetPosition(Vec3 p) {
         auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
         localPosition_ = {div(d.x, ps.x), div(d.y, ps.y), div(p.z - pp.z, ps.z)};
     }
-    MarkChanged(kPositionKnown);
 }
 
 void Transform::SetRotation(float deg) {
@@ -281,7 +291,7 @@ void GameObject::SetActive(bool on) {
     if (activeSelf_ == on) return;
     bool parentActive = !transform_.parent() || transform_.parent()->gameObject()->activeInHierarchy();
     activeSelf_ = on;
-    world_->StructureChanged();
+    world_->ActivityChanged();
     if (!born_ || !parentActive || pendingDestroy_) return;
     if (on)
         world_->ActivateTree(this);

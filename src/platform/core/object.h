@@ -114,6 +114,8 @@ class Transform {
     Vec3 lossyScale() const;
     void SetPosition(Vec3 p);
     void SetRotation(float deg);
+    // Both at once, as SetPosition then SetRotation would set them, telling the children once.
+    void SetPose(Vec3 p, float deg);
 
     Vec2 right() const { return Vec2{1, 0}.Rotated(rotation()); }
     Vec2 up() const { return Vec2{0, 1}.Rotated(rotation()); }
@@ -129,6 +131,8 @@ class Transform {
     // Sets the changed mark here and in every child, and forgets the parts of the world pose
     // that the change reaches: here those of `changed`, in the children their position too.
     void MarkChanged(unsigned char changed = kPoseKnown);
+    // The local position that puts this transform at world position p.
+    void SetLocalFromWorld(Vec3 p);
     float RawWorldRotation() const;
     friend class World;
     friend class GameObject;

@@ -252,17 +252,29 @@ class World {
     struct LiveList {
         std::vector<LiveCall> calls;
         std::uint64_t version = ~std::uint64_t{0};
+        // Since the list was made: whether it must be made again from the candidates, else the
+        // components switched or started, whose entries alone are brought up to date.
+        bool whole = true;
+        std::vector<Component*> changed;
     };
     enum LiveKind { kLiveFixed, kLiveUpdate, kLiveLate, kLiveKinds };
-    // Objects switched, moved in the hierarchy, added or removed: every list is stale.
+    // Objects moved in the hierarchy, added or removed: every list is stale and made again.
     void StructureChanged() {
+        ActivityChanged();
+        for (auto& l : live_) l.whole = true;
+    }
+    // An object switched on or off: every list is stale, but each component whose calls start
+    // or stop with it passes through ComponentChanged, so only their entries need mending.
+    void ActivityChanged() {
         for (auto& v : structureVersion_) ++v;
         ++sceneVersion_;
     }
     // One component switched or started: only the lists of the callbacks it may have are stale
     // (most engine components have none, which they show after their first walk).
-    void ComponentChanged(const Component& c);
+    void ComponentChanged(Component& c);
     void RebuildLiveList(LiveList& list, unsigned char skipBit);
+    // Brings the entries of the changed components up to date, as a rebuild would have them.
+    void MendLiveList(LiveList& list, unsigned char skipBit);
     template <class F>
     void WalkLiveFrom(std::size_t object, std::size_t component, std::size_t end, unsigned char skipBit,
                       F& f);

@@ -9,11 +9,21 @@ namespace eng {
 
 // ---------------- Live call lists ----------------
 
-void World::ComponentChanged(const Component& c) {
+void World::ComponentChanged(Component& c) {
     constexpr unsigned char bits[kLiveKinds] = {Component::kSkipFixedUpdate, Component::kSkipUpdate,
                                                 Component::kSkipLateUpdate};
-    for (int k = 0; k < kLiveKinds; ++k)
-        if (!(c.skip_ & bits[k])) ++structureVersion_[k];
+    // Past this many changes a list is made again rather than mended.
+    constexpr std::size_t kMaxMends = 64;
+    for (int k = 0; k < kLiveKinds; ++k) {
+        if (c.skip_ & bits[k]) continue;
+        ++structureVersion_[k];
+        LiveList& list = live_[k];
+        if (list.whole) continue;
+        if (list.changed.size() < kMaxMends)
+            list.changed.push_back(&c);
+        else
+            list.whole = true;
+    }
 }
 
 void World::AddCandidate(Component* c) {
@@ -56,6 +66,28 @@ void World::RebuildLiveList(LiveList& list, unsigned char skipBit) {
         }
         if (!lastLive || !c->started_ || !c->enableCalled_ || (c->skip_ & skipBit)) continue;
         list.calls.push_back({o->worldIndex_, c});
+    }
+}
+
+void World::MendLiveList(LiveList& list, unsigned char skipBit) {
+    constexpr unsigned char kNone =
+        Component::kSkipFixedUpdate | Component::kSkipUpdate | Component::kSkipLateUpdate;
+    auto& calls = list.calls;
+    for (Component* c : list.changed) {
+        GameObject* o = c->owner_;
+        const std::size_t object = o->worldIndex_;
+        const std::uint64_t order = c->attachOrder_;
+        // The list is in the candidates' order: by object, then by the order of attachment.
+        auto at = std::lower_bound(calls.begin(), calls.end(), c, [&](const LiveCall& e, const Component*) {
+            return e.object != object ? e.object < object : e.c->attachOrder_ < order;
+        });
+        const bool listed = at != calls.end() && at->c == c;
+        const bool live = (c->skip_ & kNone) != kNone && !(c->skip_ & skipBit) && c->started_ &&
+                          c->enableCalled_ && !o->pendingDestroy_ && o->born_ && o->activeInHierarchy();
+        if (listed && !live)
+            calls.erase(at);
+        else if (!listed && live)
+            calls.insert(at, {object, c});
     }
 }
 
@@ -122,9 +154,21 @@ template <class F>
 void World::ForEachLiveComponent(LiveKind kind, unsigned char skipBit, F&& f) {
     LiveList& list = live_[kind];
     if (list.version != structureVersion_[kind]) {
-        RebuildLiveList(list, skipBit);
+        if (list.whole || !candidatesSorted_)
+            RebuildLiveList(list, skipBit);
+        else
+            MendLiveList(list, skipBit);
+        list.whole = false;
+        list.changed.clear();
         list.version = structureVersion_[kind];
     }
+    // A component found to have no such callback stays in the list until the list is made again
+    // (the walk goes by it): mending alone would keep it, so the next refresh is a whole one. (A
+    // component destroyed by its call has already made the list whole: it is not read then.)
+    auto call = [&list, skipBit, &f](Component* c) {
+        f(c);
+        if (!list.whole && (c->skip_ & skipBit)) list.whole = true;
+    };
     const std::uint64_t version = structureVersion_[kind];
     const std::size_t end = objects_.size();
     // Where the last entry of the list was, read before its call (which may destroy it).
@@ -135,9 +179,9 @@ void World::ForEachLiveComponent(LiveKind kind, unsigned char skipBit, F&& f) {
             // A callback changed the structure: go on just after the last entry, as a walk over
             // the live objects would.
             if (e == 0)
-                WalkLiveFrom(0, 0, end, skipBit, f);
+                WalkLiveFrom(0, 0, end, skipBit, call);
             else
-                WalkCandidatesAfter(lastObject, lastOrder, end, skipBit, f);
+                WalkCandidatesAfter(lastObject, lastOrder, end, skipBit, call);
             return;
         }
         Component* c = list.calls[e].c;
@@ -145,7 +189,7 @@ void World::ForEachLiveComponent(LiveKind kind, unsigned char skipBit, F&& f) {
         lastObject = list.calls[e].object;
         lastOrder = c->attachOrder_;
         if (c->skip_ & skipBit) continue;
-        f(c);
+        call(c);
         if (structureVersion_[kind] != version && (o->pendingDestroy_ || !o->activeInHierarchy()))
             lastOrder = ~std::uint64_t{0};  // the walk over the objects would pass this one by
     }

@@ -215,9 +215,7 @@ void PhysicsWorld::Impl::PostStepBody(Rigidbody2D& rb) {
     Vec2 p = FromB2(b->GetPosition());
     float deg = b->GetAngle() * kRad2Deg;
     if (p == s.lastPos && deg == s.lastRot) return;
-    Transform& t = rb.transform();
-    t.SetPosition(Vec3(p.x, p.y, s.lastZ));
-    t.SetRotation(math::Wrap360(deg));
+    rb.transform().SetPose(Vec3(p.x, p.y, s.lastZ), math::Wrap360(deg));
     s.lastPos = p;
     s.lastRot = deg;
 }

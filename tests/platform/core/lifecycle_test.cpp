@@ -294,4 +294,52 @@ TEST_F(LifecycleTest, StepCallsKeepTheObjectOrderThroughChangesMidWalk) {
     EXPECT_EQ(steps(), (V{"a.FixedUpdate", "a.Meddle", "b.Meddle", "c.FixedUpdate"}));
 }
 
+// A component with a per-frame call only: its first step call finds it has none.
+class FrameOnly : public eng::Behaviour<FrameOnly> {
+  protected:
+    void Update() override {}
+};
+
+TEST_F(LifecycleTest, StepCallsAfterSwitchesBetweenStepsAreThoseOfAFreshWalk) {
+    auto* a = world.CreateObject("a");
+    auto* b = world.CreateObject("b");
+    auto* d = world.CreateObject("d");
+    auto* aRec = a->AddComponent<Recorder>();
+    auto* meddler = b->AddComponent<Meddler>();
+    auto* dRec = d->AddComponent<Recorder>();
+    world.CreateObject("e")->AddComponent<FrameOnly>();
+    using V = std::vector<std::string>;
+    auto step = [&] {
+        gEvents.clear();
+        world.Frame(0.02);
+        V out;
+        for (auto& e : gEvents)
+            if (e.ends_with(".FixedUpdate") || e.ends_with(".Meddle")) out.push_back(e);
+        return out;
+    };
+    EXPECT_EQ(step(), (V{"a.FixedUpdate", "b.Meddle", "d.FixedUpdate"}));
+
+    // Switched between steps, then switched on again by the last call of a step: that call ends
+    // the step (the component that had no step call is not in the way), d comes in the next one.
+    aRec->SetEnabled(false);
+    dRec->SetEnabled(false);
+    meddler->act = [dRec] { dRec->SetEnabled(true); };
+    EXPECT_EQ(step(), (V{"b.Meddle"}));
+    meddler->act = nullptr;
+    EXPECT_EQ(step(), (V{"b.Meddle", "d.FixedUpdate"}));
+
+    // Components and objects switched between steps come back in their places.
+    aRec->SetEnabled(true);
+    EXPECT_EQ(step(), (V{"a.FixedUpdate", "b.Meddle", "d.FixedUpdate"}));
+    d->SetActive(false);
+    b->SetActive(false);
+    EXPECT_EQ(step(), (V{"a.FixedUpdate"}));
+    d->SetActive(true);
+    a->SetActive(false);
+    b->SetActive(true);
+    EXPECT_EQ(step(), (V{"b.Meddle", "d.FixedUpdate"}));
+    a->SetActive(true);
+    EXPECT_EQ(step(), (V{"a.FixedUpdate", "b.Meddle", "d.FixedUpdate"}));
+}
+
 }  // namespace

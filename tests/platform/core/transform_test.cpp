@@ -115,4 +115,50 @@ TEST(TransformTest, AKeptWorldPoseFollowsEveryChangeAboveIt) {
     }
 }
 
+// A body writes its pose in one call: the same bits as the position then the rotation, here, in
+// the children it carries, and on their changed marks.
+TEST(TransformTest, APoseSetAtOnceIsThePositionThenTheRotation) {
+    struct Case {
+        eng::Vec3 parentAt;
+        float parentTurn;
+        eng::Vec3 parentScale, at;
+        float turn;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, 0, {1, 1, 1}, {3.3f, -1.7f, 0.5f}, 271.9f},
+        {{10, -4, 0}, 47.25f, {1, 1, 1}, {-2.1f, 8.6f, 0}, 13.1f},
+        {{-7, 2, 1}, 181.3f, {0.6f, 1.7f, 1}, {0.4f, 0.3f, 0}, 359.9f},
+    };
+    for (const Case& c : cases) {
+        eng::World world;
+        auto make = [&](const char* name) {
+            auto* parent = world.CreateObject(name);
+            parent->transform().SetLocalPosition(c.parentAt);
+            parent->transform().SetLocalRotation(c.parentTurn);
+            parent->transform().SetLocalScale(c.parentScale);
+            auto* body = world.CreateObject("body", parent);
+            auto* carried = world.CreateObject("carried", body);
+            carried->transform().SetLocalPosition({0.5f, 1.25f, 0});
+            (void)carried->transform().position();  // kept, to be forgotten by the write
+            carried->transform().hasChanged = false;
+            return body;
+        };
+        auto* once = make("once");
+        auto* twice = make("twice");
+        once->transform().SetPose(c.at, c.turn);
+        twice->transform().SetPosition(c.at);
+        twice->transform().SetRotation(c.turn);
+        const eng::Transform* a = &once->transform();
+        const eng::Transform* b = &twice->transform();
+        for (int level = 0; level < 2; ++level, a = a->children()[0], b = b->children()[0]) {
+            EXPECT_EQ(a->localPosition(), b->localPosition()) << c.turn << " level " << level;
+            EXPECT_EQ(a->localRotation(), b->localRotation()) << c.turn << " level " << level;
+            EXPECT_EQ(a->position(), b->position()) << c.turn << " level " << level;
+            EXPECT_EQ(a->rotation(), b->rotation()) << c.turn << " level " << level;
+            EXPECT_TRUE(a->hasChanged) << c.turn << " level " << level;
+            if (a->children().empty()) break;
+        }
+    }
+}
+
 }  // namespace
