@@ -2,10 +2,13 @@
 // health bars on), on a round of built-in arenas, run as the batch mode runs it (the drawing,
 // sound and interface systems with their null devices): how many simulated seconds a wall
 // second buys, and what a tick costs against Box2D stepping the same bodies alone, in the same
-// process. For the second figure the match's Box2D world is copied every half second (bodies,
-// masses, fixtures, joints and the layer filter, nothing of the game) and the copy is stepped as
-// many ticks as the match goes on; making the copy is not timed. The figures are given in wall
-// time and in the processor time of the thread, which holds when other work shares the machine.
+// process. For the second figure the match's Box2D world is copied every half second (bodies
+// with their velocities, sleep flags and masses, fixtures, joints, frozen axes and the layer
+// filter, nothing of the game) and the copy is stepped as many ticks as the match goes on; making
+// the copy is not timed. What the copy does not take over: the touching pairs (found again in its
+// first step), the time bodies have been still, and the game's own forces (its fighters go limp
+// for the half second). The figures are given in wall time and in the processor time of the
+// thread, which holds when other work shares the machine.
 //
 // Each arena is played again with the bots holding ranged weapons, once per group (the gun, the
 // bomb, the potion, the guitar, the scepter and the harp; the bow, the crossbow, the sniper, the
@@ -169,6 +172,26 @@ void CopyJoint(b2Joint* j, const std::map<b2Body*, b2Body*>& map, b2World& to) {
             d.stiffness = s->GetStiffness();
             d.damping = s->GetDamping();
             d.collideConnected = s->GetCollideConnected();
+            to.CreateJoint(&d);
+            break;
+        }
+        case e_wheelJoint: {  // a frozen position axis
+            const auto* w = static_cast<b2WheelJoint*>(j);
+            b2WheelJointDef d;
+            d.bodyA = a;
+            d.bodyB = b;
+            d.localAnchorA = w->GetLocalAnchorA();
+            d.localAnchorB = w->GetLocalAnchorB();
+            d.localAxisA = w->GetLocalAxisA();
+            d.enableLimit = w->IsLimitEnabled();
+            d.lowerTranslation = w->GetLowerLimit();
+            d.upperTranslation = w->GetUpperLimit();
+            d.enableMotor = w->IsMotorEnabled();
+            d.motorSpeed = w->GetMotorSpeed();
+            d.maxMotorTorque = w->GetMaxMotorTorque();
+            d.stiffness = w->GetStiffness();
+            d.damping = w->GetDamping();
+            d.collideConnected = w->GetCollideConnected();
             to.CreateJoint(&d);
             break;
         }
