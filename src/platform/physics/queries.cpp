@@ -45,15 +45,16 @@ RaycastHit2D MakeHit(Collider2D* c, Vec2 point, Vec2 normal, float fraction, flo
     return h;
 }
 
+struct RayHit {
+    b2Fixture* f;
+    b2Vec2 p, n;
+    float fraction;
+};
 struct RayCollector : b2RayCastCallback {
+    explicit RayCollector(std::vector<RayHit>& list) : hits(list) { hits.clear(); }
     std::uint32_t mask = 0;
     bool all = false;
-    struct Hit {
-        b2Fixture* f;
-        b2Vec2 p, n;
-        float fraction;
-    };
-    std::vector<Hit> hits;
+    std::vector<RayHit>& hits;
     float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
         if (!Accept(f, mask)) return -1;  // ignore and go on
         hits.push_back({f, p, n, fraction});
@@ -62,7 +63,9 @@ struct RayCollector : b2RayCastCallback {
 };
 
 struct OverlapCollector : b2QueryCallback {
-    std::vector<b2Fixture*> found;
+    // The queries' lists keep their room from one query to the next (queries do not nest).
+    explicit OverlapCollector(std::vector<b2Fixture*>& list) : found(list) { found.clear(); }
+    std::vector<b2Fixture*>& found;
     bool ReportFixture(b2Fixture* f) override {
         found.push_back(f);
         return true;
@@ -71,7 +74,8 @@ struct OverlapCollector : b2QueryCallback {
 
 // Fixtures containing a point, in the order the broad phase gives them.
 void PointFixtures(PhysicsWorld::Impl& w, b2Vec2 p, std::uint32_t mask, std::vector<Collider2D*>& out) {
-    OverlapCollector q;
+    static std::vector<b2Fixture*> found;
+    OverlapCollector q(found);
     b2AABB box;
     box.lowerBound = p - b2Vec2(1e-4f, 1e-4f);
     box.upperBound = p + b2Vec2(1e-4f, 1e-4f);
@@ -84,7 +88,8 @@ void PointFixtures(PhysicsWorld::Impl& w, b2Vec2 p, std::uint32_t mask, std::vec
 
 void ShapeFixtures(PhysicsWorld::Impl& w, const b2Shape& shape, const b2Transform& xf, std::uint32_t mask,
                    std::vector<Collider2D*>& out) {
-    OverlapCollector q;
+    static std::vector<b2Fixture*> found;
+    OverlapCollector q(found);
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
     w.b2w.QueryAABB(&q, box);
@@ -112,14 +117,16 @@ std::vector<RaycastHit2D> Cast(Vec2 origin, Vec2 direction, float distance, std:
     if (b2DistanceSquared(p1, p2) <= 0) return out;  // Box2D asserts on a zero-length ray
     if (Physics2D::queriesStartInColliders) {
         // Box2D skips shapes that contain the origin: those are hits at distance zero.
-        std::vector<Collider2D*> inside;
+        static std::vector<Collider2D*> inside;
+        inside.clear();
         PointFixtures(*w, p1, mask, inside);
         for (auto* c : inside) {
             out.push_back(MakeHit(c, origin, -dir, 0, length));
             if (!all) return out;
         }
     }
-    RayCollector rc;
+    static std::vector<RayHit> hits;
+    RayCollector rc(hits);
     rc.mask = mask;
     rc.all = all;
     w->b2w.RayCast(&rc, p1, p2);
