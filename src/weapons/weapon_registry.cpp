@@ -24,6 +24,7 @@
 #include "weapons/melee/pickaxe/pickaxe_template.h"
 #include "weapons/melee/saw/saw_template.h"
 #include "weapons/melee/scythe/scythe_template.h"
+#include "weapons/melee/shield/shield_template.h"
 #include "weapons/melee/spear/spear_template.h"
 #include "weapons/melee/staff/staff_template.h"
 #include "weapons/melee/sword/sword_template.h"
@@ -75,7 +76,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {19, "Axe", 29, M, &kAxeFamily},
     {20, "Lance", 29, M, &kLanceFamily},
     {21, "Sniper", 29, R, &kSniperFamily},
-    {22, "Shield", 29, M, nullptr},
+    {22, "Shield", 29, M, &kShieldFamily},
     {23, "Gauntlet", 28, M, &kGauntletFamily},
     {24, "Spear", 29, M, &kSpearFamily},
     {25, "Laser Sword", 20, M, &kLaserSwordFamily},
