@@ -120,6 +120,30 @@ TEST_F(ShieldEdges, AGrowRunChargesItsFirst49TicksAndAlwaysGivesTheShieldBack) {
     }
 }
 
+TEST_F(ShieldEdges, TheGrowLocksTheArmOfTheHandThatHoldsTheShield) {
+    // The boss holds its second weapon in the second hand.
+    for (const std::size_t hand : {0u, 1u}) {
+        SCOPED_TRACE("hand " + std::to_string(hand));
+        SetUp();
+        me = Enter({-22, 0}, 0, 0);
+        shield =
+            dynamic_cast<game::ShieldCont*>(game::ArmFighter(*world, {.weaponNumber = shield_test::kShield,
+                                                                      .fighter = me.root,
+                                                                      .owner = me.pd,
+                                                                      .limb = me.pd->mainsR[hand],
+                                                                      .part = static_cast<int>(hand),
+                                                                      .team = 0}));
+        ASSERT_NE(shield, nullptr);
+        Step(game::WeaponController::kStartTicks + 1);
+        Start(*Grow(), 60, {1, 0});
+        EXPECT_EQ(Grow()->Bras, me.pd->BrasR[hand]);
+        EXPECT_TRUE(me.pd->mainsR[hand]->freezeRotation());
+        EXPECT_TRUE(me.pd->BrasR[hand]->freezeRotation());
+        EXPECT_FALSE(me.pd->BrasR[1 - hand]->freezeRotation()) << "the other arm stays free";
+        EXPECT_FALSE(me.pd->mainsR[1 - hand]->freezeRotation());
+    }
+}
+
 TEST_F(ShieldEdges, TheFaceShowsTheReadyAbilitysColourWhiteOnceUsedAndTheNextAtTheCooldownsEnd) {
     const auto& colours = game::ShieldColours().Colors;
     for (const int ability : {sh::kGrow, sh::kThrow, sh::kWave}) {
