@@ -3,6 +3,7 @@
 // hurt the enemy; during the ride its balance goes and comes back at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "fighter/equilibre.h"
@@ -48,6 +49,11 @@ TEST_F(WheelsFight, RollingInAndRidingTheWheelsHurtTheEnemy) {
     EXPECT_LT(foe.Health(), 1) << "the wheels hurt the enemy";
     EXPECT_TRUE(byWheels());
     EXPECT_FLOAT_EQ(me.Health(), 1);
+
+    // Back on its wheels after the ride.
+    Step(150);
+    const float ground = std::min(wheels->rbBoots[0]->position().y, wheels->rbBoots[1]->position().y);
+    EXPECT_GT(me.pd->tete->position().y - ground, 2.5f) << "standing again";
 }
 
 }  // namespace

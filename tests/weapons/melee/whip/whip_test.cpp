@@ -118,6 +118,26 @@ TEST_F(WhipTest, ReleasesArmAndDisarmButStartNothingAndTheColourStays) {
     EXPECT_EQ(weapons_test::LogLinesStartingWith("colorAbility = "), 0);
 }
 
+// Only a counter that starts above zero ever ends: on that tick, and only then, the colour is drawn
+// again with its log line.
+TEST_F(WhipTest, ACounterThatRunsOutDrawsTheColourAgainOnce) {
+    Arm();
+    Step();
+    eng::Log::Clear();
+    whip->TimeAbilityActive = 3;
+    Step(2);
+    EXPECT_EQ(weapons_test::LogLinesStartingWith("colorAbility = "), 0);
+    Step();
+    ASSERT_EQ(weapons_test::LogLinesStartingWith("colorAbility = "), 1);
+    EXPECT_EQ(weapons_test::LogLinesStartingWith("colorAbility = " + std::to_string(whip->AbilityActive)), 1);
+    const eng::Color want = game::WhipColours().Colors[static_cast<std::size_t>(whip->AbilityActive)];
+    EXPECT_FLOAT_EQ(Colour().r, want.r);
+    EXPECT_FLOAT_EQ(Colour().g, want.g);
+    EXPECT_FLOAT_EQ(Colour().b, want.b);
+    Step(50);
+    EXPECT_EQ(weapons_test::LogLinesStartingWith("colorAbility = "), 1);
+}
+
 // The handle is pushed along the aim with the aim force every tick, during the start too.
 TEST_F(WhipTest, TheAimPushesTheHandleEveryTick) {
     Weightless();
