@@ -80,6 +80,8 @@ const Duel kDuels[] = {
     {16, true},                                                                       // portal gun
     {30, true},                                                                       // paintbrush
     {33, true, {"colorAbility = "}},                                                  // cards
+    {45, false, {"jambe speed = "}},                                                  // wheels
+    {46, false, {"colorAbility = "}},                                                 // whip
 };
 
 int Seeds() {
