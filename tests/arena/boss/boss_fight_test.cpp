@@ -225,7 +225,9 @@ TEST_F(BossFightTest, EveryBossFitsUnderTheRoofOfItsArena) {
 }
 
 TEST_F(BossFightTest, AGrownBossTurnsItsLimbsAtTheirGrownJoints) {
-    LoadFightWhere([](const animeFightData& b) { return b.size3 >= 2; });
+    // A boss with nothing on its foot: a foot weapon (or the weapon standing in for one not in the
+    // game yet, drawn from those that are) hangs its weight on the leg's joints.
+    LoadFightWhere([](const animeFightData& b) { return b.size3 >= 2 && b.weapon33 == 0; });
     // Its weapons held still: a weapon pushed along the aim pulls on the joints measured here.
     for (auto* weapon : root->GetComponentsInChildren<game::WeaponController>(true))
         weapon->SetEnabled(false);
