@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "fighter/barre.h"
@@ -81,40 +82,37 @@ TEST_F(SaberAim, OnlySaberTwoIsPushedAlongTheAimReadyCoolingAndDashing) {
     StartFight({-22, 0}, 30);
     FreeTheSabers();
     const eng::Vec2 aim = eng::Vec2{0.6f, 0.8f};
-    const eng::Vec2 expected =
-        aim * (game::saber::kSpeedMain / 1.7f / Saber(1)->mass() * eng::Time::fixedDeltaTime());
+    // A force of the aim times speedMain / 1.7 for one step on saber 2's mass.
+    const float gain = game::saber::kSpeedMain / 1.7f / Saber(1)->mass() * eng::Time::fixedDeltaTime();
     struct Case {
         const char* when;
         std::function<void()> before;
         eng::Vec2 aim;
-        bool pushed;
     };
     const Case cases[] = {
-        {"ready", [] {}, aim, true},
+        {"ready", [] {}, aim},
         {"dashing",
          [&] {
              Release(me);
              ASSERT_TRUE(dash->enabled());
              RunTo(game::saberRotate::kDashFrom + 2);
          },
-         aim, true},
+         aim},
         {"cooling",
          [&] {
              while (dash->enabled()) Step();
              ASSERT_GT(sabers->TimeAbilityActive, 0);
          },
-         {-1, 0},
-         true},
-        {"let go", [] {}, {}, false},
+         {-1, 0}},
+        {"let go", [] {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.when);
         c.before();
         const auto [first, second] = OneTick(c.aim);
         EXPECT_NEAR(first.Length(), 0, 1e-5f) << "saber 1 never feels the aim";
-        const eng::Vec2 want = c.pushed ? (c.aim == aim ? expected : expected.Length() * c.aim) : eng::Vec2{};
-        EXPECT_NEAR(second.x, want.x, 1e-3f);
-        EXPECT_NEAR(second.y, want.y, 1e-3f);
+        EXPECT_NEAR(second.x, c.aim.x * gain, 1e-3f);
+        EXPECT_NEAR(second.y, c.aim.y * gain, 1e-3f);
     }
 }
 
@@ -127,6 +125,10 @@ struct PhaseCase {
     // Every body of the fighter is held still from tick 50.
     bool held;
 };
+
+void PrintTo(const PhaseCase& c, std::ostream* os) {
+    *os << "a dash of " << c.ticks << " ticks";
+}
 
 class SaberPhases : public SaberFixture, public ::testing::WithParamInterface<PhaseCase> {};
 
