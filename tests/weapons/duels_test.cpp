@@ -66,7 +66,6 @@ const Duel kDuels[] = {
     // pickaxe: all three abilities fire
     {27, false, {"numAbility 0", "numAbility 1", "numAbility 2"}},
     {44, false, {"AddForce Dash"}},  // sabers: the dash fires
-
     {35, true, {"Punch Potion", "numObj = "}},                                        // potion
     {13, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},  // guitar
     {5, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},   // scepter
