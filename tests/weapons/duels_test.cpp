@@ -62,8 +62,9 @@ const Duel kDuels[] = {
     {20, false, {"numAbility 0", "numAbility 1", "colorAbility = ", "numObj = "}},
     // laser sword: both shots and the throw fire
     {25, false, {"numAbility 0", "numAbility 1", "numAbility 2"}},
-    {23},                                           // gauntlet
-    {22, false, {"colorAbility = ", "numObj = "}},  // shield: the wave fires
+    {23},  // gauntlet
+    // shield: the wave fires
+    {22, false, {"colorAbility = ", "numObj = "}},
     // pickaxe: all three abilities fire
     {27, false, {"numAbility 0", "numAbility 1", "numAbility 2"}},
     {44, false, {"AddForce Dash"}},             // sabers: the dash fires
