@@ -47,6 +47,16 @@ void magnetCont::InitWeapon(eng::Rigidbody2D* attachedMembre, int variance, Play
         spWeap->color = colTeam[static_cast<std::size_t>(NumTeam)];
 }
 
+void magnetCont::OnBound(PlayerDirection& /*owner*/) {
+    if (!hj || !Rb || !rbAttached) return;
+    // Bound with its origin (the poles) on the limb, the hinge would hold the grip that far from
+    // the hand: the hand takes the grip at its centre, and a magnet coming back lands there.
+    hj->autoConfigureConnectedAnchor = false;
+    hj->SetConnectedAnchor({});
+    kit::IntoHand(*Rb, *hj, *rbAttached);
+    hj->Rebuild();
+}
+
 void magnetCont::DrawPower() {
     AbilityActive = kit::DrawFree(kPowers);
     ShowReadyColour();

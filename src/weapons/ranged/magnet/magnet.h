@@ -68,6 +68,8 @@ class magnetCont : public eng::Behaviour<magnetCont, WeaponController> {
 
   protected:
     LimbClaim ClaimForm() const override { return LimbClaim::TwoHands; }
+    // The hand holds the back of the bend: the grip goes into the hand.
+    void OnBound(PlayerDirection& owner) override;
     void UpdateIndicator() override;
     int AbilityToFire() override { return AbilityActive; }
     float UsedTint() const override { return 0.5f; }

@@ -265,8 +265,8 @@ eng::GameObject* BuildMagnet(eng::World& w) {
 eng::GameObject* BuildMagnetGrabField(eng::World& w) {
     // It glides on its own, at the top of the scene.
     return BuildPullRing(w, {.name = kMagnetGrabTemplate,
-                             .radius = 1.3f,
-                             .pull = 70,
+                             .radius = 1.6f,
+                             .pull = 110,
                              .damage = magnet::kGrabDamage,
                              .life = magnet::kGrabTicks,
                              .ownBody = true})

@@ -40,7 +40,7 @@ inline constexpr int kHeadFieldTicks = 100;
 // From the pole faces to the grip at the back of the bend.
 inline constexpr float kGripY = 1.3f;
 // Where the grab field glides to, in front of the poles, and its share of the way per tick.
-inline constexpr float kGrabAtY = -1.9f;
+inline constexpr float kGrabAtY = -2.2f;
 inline constexpr float kRatio = 5;
 inline constexpr float kPowerMagn = 55;
 // The magnet's -y (its poles) along the aim.

@@ -21,17 +21,19 @@ float Gap(const weapons_test::Fighter& f, eng::Vec2 to) {
 }
 
 TEST_F(MagnetTest, TheGrabFieldDragsAnEnemyToThePoles) {
-    const weapons_test::Fighter enemy = Enter({-16, 0}, 1, 1);
+    const weapons_test::Fighter enemy = Enter({-15, 0}, 1, 1);
     Step(5);
     const float startX = enemy.Body(bp::kChest)->position().x;
     const float health = enemy.Health();
     Fire(magnet::kGrab, {1, 0});
-    float nearest = startX;
+    float nearest = startX, held = 100;
     while (grab->enabled()) {
         Release(holder);
         nearest = std::min(nearest, enemy.Body(bp::kChest)->position().x);
+        held = std::min(held, Gap(enemy, grab->PosGrab->position()));
     }
     EXPECT_LT(nearest, startX - 0.5f) << "the enemy was not dragged towards the holder";
+    EXPECT_LT(held, 0.8f) << "never held at the grab point";
     EXPECT_LT(enemy.Health(), health);
     EXPECT_FLOAT_EQ(holder.Health(), 1);
 }
@@ -81,9 +83,9 @@ TEST_F(MagnetAtTheWall, TheLaunchedHeadSticksToTheWallThenComesBack) {
     EXPECT_GT(stuck.x, game::test_arena::kHalfWidth - 3) << "stuck short of the wall";
     EXPECT_LT(drift, 0.5f) << "the stuck head moved";
     EXPECT_NEAR(backAt, stuckAt + magnet::kHeadFieldTicks, 2);
-    EXPECT_LT((Body().position() - Hand()).Length(), magnet::kGripY + 0.5f);
+    EXPECT_LT(GripGap(), 0.2f);
     Step(30);
-    EXPECT_LT((Body().position() - Hand()).Length(), magnet::kGripY + 0.5f) << "it stays in the hand";
+    EXPECT_LT(GripGap(), 0.2f) << "it stays in the hand";
 }
 
 // A portal pair opened by a gunner far off; holders of a magnet and a boomerang throw through it.

@@ -42,6 +42,8 @@ class MagnetTest : public weapons_test::WeaponsTest {
 
     eng::Rigidbody2D& Body() const { return *magnet->Rb; }
     eng::Vec2 Hand() const { return magnet->rbAttached->position(); }
+    // How far the magnet's grip is from the centre of the hand holding it.
+    float GripGap() const { return (Body().GetRelativePoint(magnet->hj->anchor()) - Hand()).Length(); }
 
     eng::Vec2 holderAt{-20, 0};
     weapons_test::Fighter holder;

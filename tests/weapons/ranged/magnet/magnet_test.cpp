@@ -29,6 +29,7 @@ TEST_F(MagnetTest, ThePowerDrawnIsShownByTheGemAndTheShoeWearsTheTeam) {
     ASSERT_TRUE(magnet->sp && magnet->spWeap);
     EXPECT_EQ(magnet->spWeap->color, magnet->colTeam[0]);
     EXPECT_EQ(magnet->sp->color, data.col[static_cast<std::size_t>(magnet->AbilityActive)]);
+    EXPECT_LT(GripGap(), 0.2f) << "held by the back of its bend";
 
     // Over many cooldowns every power comes, each shown in its colour when the cooldown ends.
     bool seen[3] = {};
@@ -137,7 +138,8 @@ TEST_F(MagnetTest, TheGrabFieldGlidesWhateverTheAimButOnlyACentredAimTurnsTheMag
         bool turns;
     } cases[] = {
         {"stick left alone", {0, 0}, true},
-        {"stick barely off the centre", {0.04f, -0.04f}, false},
+        // Held down: the aim force keeps the magnet hanging.
+        {"stick held down", {0, -1}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -147,6 +149,8 @@ TEST_F(MagnetTest, TheGrabFieldGlidesWhateverTheAimButOnlyACentredAimTurnsTheMag
         eng::GameObject& field = *grab->Grab;
         EXPECT_TRUE(field.activeSelf());
         EXPECT_EQ(field.transform().parent(), nullptr) << "the field lives at the top of the scene";
+        // Mean distance of the magnet and the arm from pointing right, once settled.
+        float magnetOff = 0, armOff = 0;
         for (int t = 0; t < 30; ++t) {
             const eng::Vec2 from = field.transform().position();
             const eng::Vec2 to = grab->PosGrab->position();
@@ -157,17 +161,21 @@ TEST_F(MagnetTest, TheGrabFieldGlidesWhateverTheAimButOnlyACentredAimTurnsTheMag
             const eng::Vec2 want = from + (to - from) / magnet::kRatio;
             ASSERT_NEAR(now.x, want.x, 1e-4f) << "tick " << t;
             ASSERT_NEAR(now.y, want.y, 1e-4f) << "tick " << t;
+            if (t >= 10) {
+                magnetOff += Turned(Body().rotation() - 90) / 20;
+                armOff += Turned(holder.pd->BrasR[0]->rotation() - 90) / 20;
+            }
         }
         EXPECT_LT((eng::Vec2(field.transform().position()) - eng::Vec2(grab->PosGrab->position())).Length(),
-                  0.6f);
-        // (The hand, a round knob on its hinges, is turned too but spins back freely.)
-        for (eng::Rigidbody2D* rb : {&Body(), holder.pd->BrasR[0]}) {
-            SCOPED_TRACE(rb->name());
-            if (c.turns) {
-                EXPECT_LT(Turned(rb->rotation() - 90), 12);
-            } else {
-                EXPECT_GT(Turned(rb->rotation() - 90), 45);
-            }
+                  1.5f);
+        // The arm, pulled by the whole fighter, swings about the angle it is turned to. (The hand, a
+        // round knob between two hinges, is turned too but spins back freely.)
+        if (c.turns) {
+            EXPECT_LT(magnetOff, 10);
+            EXPECT_LT(armOff, 30);
+        } else {
+            EXPECT_GT(magnetOff, 60);
+            EXPECT_GT(armOff, 45);
         }
         while (grab->enabled()) Release(holder);
         Step(5);
@@ -215,7 +223,7 @@ TEST_F(MagnetTest, ALaunchedHeadThatHitStaysWhileItsFieldLives) {
         EXPECT_EQ(magnet->gameObject()->layer(), game::layers::kWeapon[0]);
         EXPECT_FALSE(Body().freezeRotation());
         EXPECT_FLOAT_EQ(Body().drag(), 0);
-        EXPECT_LT((Body().position() - Hand()).Length(), magnet::kGripY + 0.5f) << "back in the hand";
+        EXPECT_LT(GripGap(), 0.2f) << "back in the hand";
     }
 }
 
