@@ -79,6 +79,8 @@ const Duel kDuels[] = {
     {16, true},                                                                       // portal gun
     {30, true},                                                                       // paintbrush
     {33, true, {"colorAbility = "}},                                                  // cards
+    {45, false, {"jambe speed = "}},                                                  // wheels
+    {46, false, {"colorAbility = "}},                                                 // whip
     {41, true, {"numAbility 0", "numAbility 1", "numAbility 2"}},                     // magnet
 };
 
