@@ -22,6 +22,7 @@
 #include "weapons/melee/lollipop/lollipop_template.h"
 #include "weapons/melee/mace/mace_template.h"
 #include "weapons/melee/pickaxe/pickaxe_template.h"
+#include "weapons/melee/saber/saber_template.h"
 #include "weapons/melee/saw/saw_template.h"
 #include "weapons/melee/scythe/scythe_template.h"
 #include "weapons/melee/spear/spear_template.h"
@@ -101,7 +102,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     // No menu caption.
     {42, " ", 29, M, &kClawsFamily},   // claws
     {43, " ", 29, M, &kMaceFamily},    // mace
-    {44, " ", 29, M, nullptr},         // saber
+    {44, " ", 29, M, &kSabersFamily},  // saber
     {45, " ", 29, M, &kWheelsFamily},  // wheels
     {46, " ", 29, M, &kWhipFamily},    // whip
 }};
