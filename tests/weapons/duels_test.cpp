@@ -65,6 +65,7 @@ const Duel kDuels[] = {
     {23},  // gauntlet
     // pickaxe: all three abilities fire
     {27, false, {"numAbility 0", "numAbility 1", "numAbility 2"}},
+    {11},  // boots
 
     {35, true, {"Punch Potion", "numObj = "}},                                        // potion
     {13, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},  // guitar
