@@ -40,8 +40,8 @@ constexpr float kBootLift = 3;
 constexpr float kBootPlay = 12;
 
 constexpr float kBlastPush = 900;
-// The thrust burns while the kick drives the boots.
-constexpr int kThrustTicks = boots::kKickTicks - BootsDash::kDriveAbove - 1;
+// The thrust burns while the kick drives the boots (its count starts on the tick that shows it).
+constexpr int kThrustTicks = boots::kKickTicks - BootsDash::kDriveAbove;
 
 struct Boot {
     eng::GameObject* object = nullptr;
@@ -124,8 +124,7 @@ void Fit(eng::World& w, Boot& b) {
 eng::GameObject* BuildThrust(eng::World& w) {
     const EffectRoot thrust = BuildEffectRoot(w, {.name = kBootsThrustTemplate});
     auto* root = thrust.object;
-    // Carried by the boot: a body of its own that adds nothing to the boot's.
-    root->AddComponent<eng::Rigidbody2D>()->SetBodyType(eng::BodyType::Kinematic);
+    // No body of its own: it rides on the boot as the boot's pictures do.
     root->AddComponent<DestroyInTime>()->timeToDesactive = kThrustTicks;
     // Flames left behind the flying boot, in the team's colour around a white-hot heart.
     auto* ps = root->AddComponent<eng::ParticleSystem>();

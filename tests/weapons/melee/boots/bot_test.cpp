@@ -25,7 +25,17 @@ int Matches() {
     return s ? std::max(1, std::atoi(s)) : 1;
 }
 
-class BootsBots : public BootsFixture {};
+class BootsBots : public BootsFixture {
+  protected:
+    // The kick's limp is over: all on, or, for a bot crouching (its stick pulled down), all that
+    // crouching leaves on (the balance of the hips).
+    static bool KickLimpOver(const weapons_test::Fighter& f) {
+        if (!f.pd->GoDown) return Standing(f);
+        for (std::size_t k = 1; k < f.pd->corps.size(); ++k)
+            if (!f.pd->corps[k]->enabled()) return false;
+        return true;
+    }
+};
 
 TEST_F(BootsBots, ABootedBotStandsUpAfterEveryKick) {
     constexpr int kTicks = 60 * 50;
@@ -57,8 +67,8 @@ TEST_F(BootsBots, ABootedBotStandsUpAfterEveryKick) {
                 const bool now = Kick(*pairs[i])->enabled();
                 if (now && !kicking[i]) ++kicks;
                 if (!now && kicking[i]) {
-                    EXPECT_TRUE(Standing(b)) << "bot " << i << " limp past its kick, tick " << tick;
-                    downAtEnd += !Standing(b);
+                    EXPECT_TRUE(KickLimpOver(b)) << "bot " << i << " limp past its kick, tick " << tick;
+                    downAtEnd += !KickLimpOver(b);
                     sinceEnd[i] = 0;
                 }
                 kicking[i] = now;

@@ -83,9 +83,24 @@ TEST_F(BootsFight, TheKickFliesAtTheEnemyAndItsExplosionHurtsIt) {
             EXPECT_TRUE(Limp(me)) << "limp until a boot touches";
         }
         if (kick->ExplosionBoots && kick->ExplosionBoots->activeSelf()) hurtByBlast += before - foe.Health();
-        if (k == drive) {
-            for (std::size_t i = 0; i < 2; ++i)
-                EXPECT_GT(Along(boots->rbBoots[i]->position() - start[i], aim), 1.0f) << "boot " << i + 1;
+        for (std::size_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE("boot " + std::to_string(i + 1));
+            // The thrust burns on its boot while the drive lasts.
+            eng::GameObject* thrust = kick->PropulsePunch[i].get();
+            ASSERT_NE(thrust, nullptr);
+            if (k > drive + 1) {
+                EXPECT_FALSE(thrust->activeInHierarchy()) << "out once the drive is over";
+            }
+            if (k <= drive) {
+                EXPECT_TRUE(thrust->activeInHierarchy());
+                EXPECT_LT(eng::Vec2::Distance(eng::Vec2(thrust->transform().position()),
+                                              boots->rbBoots[i]->position()),
+                          0.5f);
+            }
+            if (k == drive) {
+                EXPECT_GT(Along(boots->rbBoots[i]->position() - start[i], aim), 1.0f)
+                    << "driven along the aim";
+            }
         }
     }
     EXPECT_GT(firstTouch, 0) << "a boot touched something";
