@@ -46,14 +46,14 @@ void Pied::OnCollisionEnter2D(const eng::Collision2D& collision) {
     }
 }
 
-void Pied::RemapReferences(const eng::CloneMap& m) {
-    m.All(rg, rgPied);
-}
-
 void Pied::OnCollisionExit2D(const eng::Collision2D& collision) {
     haut = false;
     if ((Tagged(collision, "sol") || Tagged(collision, "rebond")) && DirectionJoueur)
         DirectionJoueur->ColTime = kGroundTimer;
+}
+
+void Pied::RemapReferences(const eng::CloneMap& m) {
+    m.All(rg, rgPied, DirectionJoueur);
 }
 
 }  // namespace game

@@ -30,7 +30,6 @@ class Pied : public eng::Behaviour<Pied> {
 
     void OnCollisionEnter2D(const eng::Collision2D& collision) override;
     void OnCollisionExit2D(const eng::Collision2D& collision) override;
-    // A copy of a foot lifts and is the copy's own bodies.
     void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
