@@ -234,7 +234,7 @@ TEST_F(BootsTest, TheTrailsTurnWhiteWhenFiredAndTakeTheReadyColourWhenTheCooldow
 // The boots claim both feet: a second weapon for a foot is refused beside them, and they are
 // refused on a fighter whose first foot holds a weapon. A refused pair goes whole, boot 2 too.
 TEST_F(BootsTest, ASecondFootWeaponIsRefused) {
-    constexpr int kSword = 1, kHammer = 2;
+    constexpr int kSword = 1, kHammer = 2, kWheels = 45;
     struct Case {
         const char* what;
         int first, firstPart, second, secondPart;
@@ -245,6 +245,8 @@ TEST_F(BootsTest, ASecondFootWeaponIsRefused) {
         {"a weapon for the second foot beside the boots", boots_test::kBoots, 0, kHammer, 3, true},
         {"a weapon for both feet beside the boots", boots_test::kBoots, 0, kHammer, 5, true},
         {"a second pair of boots", boots_test::kBoots, 0, boots_test::kBoots, 0, true},
+        {"wheels beside the boots", boots_test::kBoots, 0, kWheels, 0, true},
+        {"boots beside wheels", kWheels, 0, boots_test::kBoots, 0, true},
         {"a sword beside the boots", boots_test::kBoots, 0, kSword, 0, false},
         {"boots where the first foot holds a weapon", kHammer, 2, boots_test::kBoots, 0, true},
         {"boots where only the second foot holds one", kHammer, 3, boots_test::kBoots, 0, false},
