@@ -43,6 +43,7 @@
 #include "weapons/ranged/guitar/guitar_template.h"
 #include "weapons/ranged/gun/gun_template.h"
 #include "weapons/ranged/ironhand/ironhand_template.h"
+#include "weapons/ranged/magnet/magnet_template.h"
 #include "weapons/ranged/paintbrush/paintbrush_template.h"
 #include "weapons/ranged/portal_gun/portal_gun_template.h"
 #include "weapons/ranged/potion/potion_template.h"
@@ -98,7 +99,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {38, "lollipop", 29, M, &kLollipopFamily},
     {39, "Lantern", 29, R, &kLanternFamily},
     {40, "Blades", 29, R, &kBladesFamily},
-    {41, "Magnet", 29, R, nullptr},
+    {41, "Magnet", 29, R, &kMagnetFamily},
     // No menu caption.
     {42, " ", 29, M, &kClawsFamily},   // claws
     {43, " ", 29, M, &kMaceFamily},    // mace

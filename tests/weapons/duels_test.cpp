@@ -82,6 +82,7 @@ const Duel kDuels[] = {
     {33, true, {"colorAbility = "}},                                                  // cards
     {45, false, {"jambe speed = "}},                                                  // wheels
     {46, false, {"colorAbility = "}},                                                 // whip
+    {41, true, {"numAbility 0", "numAbility 1", "numAbility 2"}},                     // magnet
 };
 
 int Seeds() {
