@@ -10,6 +10,7 @@
 #include "weapons/framework/impact_burst.h"
 #include "weapons/melee/axe/axe_template.h"
 #include "weapons/melee/battle_axe/battle_axe_template.h"
+#include "weapons/melee/boots/boots_template.h"
 #include "weapons/melee/dagger/dagger_template.h"
 #include "weapons/melee/flail/flail_template.h"
 #include "weapons/melee/gauntlet/gauntlet_template.h"
@@ -69,7 +70,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {8, "Boomerang", 23, R, &kBoomerangFamily},
     {9, "Boxing Gloves", 17, M, &kBoxingGlovesFamily},
     {10, "Ice cream", 24, M, &kIceCreamFamily},
-    {11, "Boots", 29, M, nullptr},
+    {11, "Boots", 29, M, &kBootsFamily},
     {12, "Dagger", 29, M, &kDaggerFamily},
     {13, "Guitar", 29, R, &kGuitarFamily},
     {14, "Katana", 29, M, &kKatanaFamily},

@@ -67,6 +67,7 @@ const Duel kDuels[] = {
     {22, false, {"colorAbility = ", "numObj = "}},
     // pickaxe: all three abilities fire
     {27, false, {"numAbility 0", "numAbility 1", "numAbility 2"}},
+    {11},                                       // boots
     {44, false, {"AddForce Dash"}},             // sabers: the dash fires
     {35, true, {"Punch Potion", "numObj = "}},  // potion
     {13, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},  // guitar
