@@ -8,22 +8,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 
 #include "boots_fixture.h"
-#include "fighter/bot_ai.h"
-#include "fighter/stickman_manag.h"
 #include "platform/core/random.h"
 
 namespace {
 
 using boots_test::BootsFixture;
 namespace bp = weapons_test::bp;
-
-int Matches() {
-    const char* s = std::getenv("RA_DUEL_SEEDS");
-    return s ? std::max(1, std::atoi(s)) : 1;
-}
 
 class BootsBots : public BootsFixture {
   protected:
@@ -43,22 +35,14 @@ TEST_F(BootsBots, ABootedBotStandsUpAfterEveryKick) {
     constexpr int kStandWithin = 150;
     constexpr float kUpright = 1.0f;
     int kicks = 0, stoodUp = 0, downAtEnd = 0;
-    for (int match = 1; match <= Matches(); ++match) {
+    for (int match = 1; match <= BotMatches(); ++match) {
         SCOPED_TRACE("match " + std::to_string(match));
-        SetUp();
-        eng::Random::Seed(static_cast<std::uint64_t>(match));
-        gm->HealthBar = true;
-        world->CreateObject("StickmanManag")->AddComponent<game::StickmanManag>();
-        std::array<weapons_test::Fighter, 2> bots{Enter({-12, 0}, 0, 0), Enter({12, 0}, 1, 1)};
-        std::array<game::BootsCont*, 2> pairs{};
+        std::array<weapons_test::Fighter, 2> bots;
+        const std::array<game::BootsCont*, 2> pairs =
+            StartBotMatch<game::BootsCont>(match, boots_test::kBoots, bots);
+        ASSERT_TRUE(pairs[0] && pairs[1]);
         std::array<bool, 2> kicking{};
         std::array<int, 2> sinceEnd{-1, -1};
-        for (std::size_t i = 0; i < 2; ++i) {
-            auto* ai = bots[i].pd->gameObject()->AddComponent<game::BotAi>();
-            ai->level = 2;
-            pairs[i] = Wear(bots[i], static_cast<int>(i));
-            ASSERT_NE(pairs[i], nullptr);
-        }
         for (int tick = 0; tick < kTicks; ++tick) {
             Step();
             for (std::size_t i = 0; i < 2; ++i) {

@@ -9,10 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 
-#include "fighter/bot_ai.h"
-#include "fighter/stickman_manag.h"
 #include "shield_fixture.h"
 #include "state/layers.h"
 #include "weapons/framework/weapon_assets.h"
@@ -23,11 +20,6 @@ using game::ShieldLaunch;
 using shield_test::ShieldFixture;
 namespace sh = game::shield;
 
-int Matches() {
-    const char* s = std::getenv("RA_DUEL_SEEDS");
-    return s ? std::max(1, std::atoi(s)) : 1;
-}
-
 class ShieldBots : public ShieldFixture {};
 
 TEST_F(ShieldBots, EveryThrowComesBackEveryGrowShrinksAndAllThreeAbilitiesFire) {
@@ -35,23 +27,14 @@ TEST_F(ShieldBots, EveryThrowComesBackEveryGrowShrinksAndAllThreeAbilitiesFire) 
     const int run = game::ShieldWeaponData().ActiveDuration[sh::kThrow];
     std::array<int, 3> fired{};
     int throws = 0, pulledIn = 0, grows = 0;
-    for (int match = 1; match <= Matches(); ++match) {
+    for (int match = 1; match <= BotMatches(); ++match) {
         SCOPED_TRACE("match " + std::to_string(match));
-        SetUp();
-        eng::Random::Seed(static_cast<std::uint64_t>(match));
-        gm->HealthBar = true;
-        world->CreateObject("StickmanManag")->AddComponent<game::StickmanManag>();
-        std::array<weapons_test::Fighter, 2> bots{Enter({-12, 0}, 0, 0), Enter({12, 0}, 1, 1)};
-        std::array<game::ShieldCont*, 2> shields{};
+        std::array<weapons_test::Fighter, 2> bots;
+        const std::array<game::ShieldCont*, 2> shields =
+            StartBotMatch<game::ShieldCont>(match, shield_test::kShield, bots);
+        ASSERT_TRUE(shields[0] && shields[1]);
         std::array<int, 2> out{}, cooldown{};
         std::array<bool, 2> growing{};
-        for (std::size_t i = 0; i < 2; ++i) {
-            auto* ai = bots[i].pd->gameObject()->AddComponent<game::BotAi>();
-            ai->level = 2;
-            shields[i] = dynamic_cast<game::ShieldCont*>(
-                ArmNumber(bots[i], shield_test::kShield, static_cast<int>(i)));
-            ASSERT_NE(shields[i], nullptr);
-        }
         for (int tick = 0; tick < kTicks; ++tick) {
             Step();
             for (std::size_t i = 0; i < 2; ++i) {
