@@ -63,10 +63,13 @@ const Duel kDuels[] = {
     // laser sword: both shots and the throw fire
     {25, false, {"numAbility 0", "numAbility 1", "numAbility 2"}},
     {23},  // gauntlet
+    // shield: the wave fires
+    {22, false, {"colorAbility = ", "numObj = "}},
     // pickaxe: all three abilities fire
     {27, false, {"numAbility 0", "numAbility 1", "numAbility 2"}},
-
-    {35, true, {"Punch Potion", "numObj = "}},                                        // potion
+    {11},                                       // boots
+    {44, false, {"AddForce Dash"}},             // sabers: the dash fires
+    {35, true, {"Punch Potion", "numObj = "}},  // potion
     {13, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},  // guitar
     {5, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},   // scepter
     {37, true, {"numAbility 0", "numAbility 1", "numAbility 2", "eff.rbLink = "}},    // harp
@@ -79,6 +82,9 @@ const Duel kDuels[] = {
     {16, true},                                                                       // portal gun
     {30, true},                                                                       // paintbrush
     {33, true, {"colorAbility = "}},                                                  // cards
+    {45, false, {"jambe speed = "}},                                                  // wheels
+    {46, false, {"colorAbility = "}},                                                 // whip
+    {41, true, {"numAbility 0", "numAbility 1", "numAbility 2"}},                     // magnet
 };
 
 int Seeds() {
