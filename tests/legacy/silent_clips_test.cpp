@@ -1,7 +1,7 @@
 // A batch run plays its sounds on the null mixer, which never reads their samples: however much
 // the weapons play, no clip is synthesised. The older scripts in their practice scenes, and bots
-// with the potion, the guitar, the scepter and the harp in a match, are the weapons whose clips
-// are made by their own code rather than by the shared bank.
+// with the potion, the guitar, the scepter, the harp and the magnet in a match, are the weapons
+// whose clips are made by their own code rather than by the shared bank.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,18 +72,23 @@ TEST_F(SilentClips, TheOlderScriptsPlayTheirSoundsWithoutMakingThem) {
     EXPECT_EQ(eng::AudioClip::madeCount(), before);
 }
 
-TEST_F(SilentClips, BotsWithPotionsGuitarsScepterAndHarpsPlayWithoutMakingTheirSounds) {
+TEST_F(SilentClips, BotsWithTheWeaponsThatMakeTheirOwnSoundsPlayWithoutMakingThem) {
     const std::size_t before = eng::AudioClip::madeCount();
-    // The potion, the guitar, the scepter and the harp, on two arenas.
-    gm_->weaponB = 35;
-    gm_->weaponR = 13;
-    gm_->weaponG = 5;
-    gm_->weaponP = 37;
-    for (int map : {3, 16}) {
-        gm_->map = map;
+    struct Round {
+        int map;
+        std::array<int, 4> weapons;
+    };
+    // The potion, the guitar, the scepter, the harp and the magnet, on two arenas.
+    const Round rounds[] = {{3, {35, 13, 5, 37}}, {16, {41, 35, 13, 5}}};
+    for (const Round& r : rounds) {
+        gm_->map = r.map;
+        gm_->weaponB = r.weapons[0];
+        gm_->weaponR = r.weapons[1];
+        gm_->weaponG = r.weapons[2];
+        gm_->weaponP = r.weapons[3];
         Play(kArenaScene, 1500);
     }
-    for (const char* family : {"potion_", "guitar_", "scepter_", "harp_"})
+    for (const char* family : {"potion_", "guitar_", "scepter_", "harp_", "magnet_"})
         EXPECT_TRUE(PlayedOne(family)) << "no " << family << " sound was played";
     EXPECT_EQ(eng::AudioClip::madeCount(), before);
 }
