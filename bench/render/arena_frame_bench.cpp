@@ -127,6 +127,8 @@ void BM_ArenaFrame(benchmark::State& state) {
         state.counters["frame_cpu_ms"] = 1e3 * frameCpu;
         state.counters["x_copy_cpu"] = copy.cpu > 0 ? frameCpu / copy.cpu : 0;
         state.counters["renderers"] = rs->drawnCount();
+        state.counters["pictures"] =
+            static_cast<double>(sdl->shapeCache().count() + sdl->imageCache().count());
         // To look at what was measured.
         if (const char* file = std::getenv("RA_BENCH_ARENA_PNG")) {
             rs->RequestScreenshotNow(std::string(file) + "-" + std::to_string(map) + "-" +

@@ -28,6 +28,9 @@ const char* SdlRenderDevice::FontPath(bool bold) {
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
     : renderer_(renderer), shapes_(renderer), images_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    turnsCopies_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0 &&
+                   std::string_view(info.name) != "software";
     UpdateOutputSize();
 }
 
@@ -291,6 +294,13 @@ void SdlRenderDevice::DrawShape(const ShapeDesc& s) {
         DrawSliced(core, slices);
         return;
     }
+    if (turnsCopies_) {
+        Vec2 center, size;
+        if (SDL_Texture* tex = shapes_.GetScalable(s, center, size)) {
+            CopyTurned(tex, center, size, s.kind == ShapeKind::Circle ? 0.0f : s.degrees);
+            return;
+        }
+    }
     PixelRect where;
     if (SDL_Texture* tex = shapes_.Get(s, where)) {
         SDL_Rect dst{where.x, where.y, where.w, where.h};
@@ -302,6 +312,20 @@ void SdlRenderDevice::DrawShape(const ShapeDesc& s) {
     mesh.ShapeTriangles(s);
     DrawTriangles(mesh.vertices.data(), static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
                   static_cast<int>(mesh.indices.size()), nullptr);
+}
+
+void SdlRenderDevice::CopyTurned(SDL_Texture* tex, Vec2 center, Vec2 size, float degrees) {
+    const SDL_FRect dst{center.x - 0.5f * size.x, center.y - 0.5f * size.y, size.x, size.y};
+    // Turned, it reaches at most its diagonal from its centre.
+    const float reach = 0.5f * std::sqrt(size.x * size.x + size.y * size.y) + 1;
+    if (Hidden({static_cast<int>(std::floor(center.x - reach)),
+                static_cast<int>(std::floor(center.y - reach)), static_cast<int>(std::ceil(2 * reach)) + 1,
+                static_cast<int>(std::ceil(2 * reach)) + 1}))
+        return;
+    if (degrees == 0)
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, degrees, nullptr, SDL_FLIP_NONE);
 }
 
 void SdlRenderDevice::DrawSliced(SDL_Texture* core, const ShapeCache::Slices& sl) {
@@ -402,18 +426,8 @@ bool SdlRenderDevice::DrawTurnedImage(const ImageDesc& img) {
     if (!tex) return false;
     FlushBatch();
     SDL_SetTextureAlphaMod(tex, tint.a);
-    Vec2 centre = (c[0] + c[2]) * 0.5f;
-    SDL_FRect dst{centre.x - 0.5f * static_cast<float>(part.width),
-                  centre.y - 0.5f * static_cast<float>(part.height), static_cast<float>(part.width),
-                  static_cast<float>(part.height)};
-    // Turned, it reaches at most its diagonal from its centre.
-    const float reach = 0.5f * std::sqrt(dst.w * dst.w + dst.h * dst.h) + 1;
-    if (Hidden({static_cast<int>(std::floor(centre.x - reach)),
-                static_cast<int>(std::floor(centre.y - reach)), static_cast<int>(std::ceil(2 * reach)) + 1,
-                static_cast<int>(std::ceil(2 * reach)) + 1}))
-        return true;
-    double degrees = std::atan2(across.y, across.x) * kRad2Deg;
-    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, degrees, nullptr, SDL_FLIP_NONE);
+    CopyTurned(tex, (c[0] + c[2]) * 0.5f, {static_cast<float>(part.width), static_cast<float>(part.height)},
+               std::atan2(across.y, across.x) * kRad2Deg);
     return true;
 }
 

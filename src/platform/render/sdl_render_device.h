@@ -51,6 +51,12 @@ class SdlRenderDevice : public RenderDevice {
 
     // Re-reads the output size (after the window was resized or moved to another display).
     void UpdateOutputSize();
+    // Whether turned and scaled shapes are copied from shared unturned pictures, turned and
+    // scaled by the renderer, rather than from pictures made at their own size and angle. On
+    // by itself for a renderer that turns its copies at no cost (not SDL's software one, whose
+    // turned copy costs many times a plain one); tests set it to check one way against the other.
+    bool turnsCopies() const { return turnsCopies_; }
+    void SetTurnsCopies(bool on) { turnsCopies_ = on; }
     SDL_Renderer* renderer() const { return renderer_; }
     // The off-screen surface, or null when drawing into a window.
     SDL_Surface* surface() const { return surface_; }
@@ -87,6 +93,8 @@ class SdlRenderDevice : public RenderDevice {
     void VisibleParts(const SDL_Rect& rect, std::vector<SDL_Rect>& out) const;
     // A shape in slices from its core picture (see ShapeCache::GetCore).
     void DrawSliced(SDL_Texture* core, const ShapeCache::Slices& slices);
+    // A picture copied at a size, turned about its centre; left out when hidden whole.
+    void CopyTurned(SDL_Texture* texture, Vec2 center, Vec2 size, float degrees);
     // A run of pixels along one axis of a sliced shape: where it is in the core and in the whole.
     struct SliceRun {
         int from, to, length;
@@ -107,6 +115,7 @@ class SdlRenderDevice : public RenderDevice {
     bool ownsRenderer_ = false;
     int width_ = 0, height_ = 0;
     bool ttfReady_ = false;
+    bool turnsCopies_ = false;
     std::uint64_t frame_ = 0;
 
     std::vector<SDL_Rect> hidden_;
