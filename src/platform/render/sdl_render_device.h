@@ -83,10 +83,22 @@ class SdlRenderDevice : public RenderDevice {
     };
 
     void FlushBatch();
-    void DrawBatchAroundHidden(SDL_Texture* texture);
+    // The batch triangle by triangle: leaving out what is hidden, and on the software renderer
+    // filling large plain opaque triangles as rows of pixels (see DrawSpans).
+    void DrawBatchPieces(SDL_Texture* texture);
+    // A plain opaque triangle as runs of whole pixels, those whose centres it holds (as SDL's own
+    // rasteriser takes them), filled as rectangles outside the hidden ones. SDL's software
+    // renderer blends a triangle through a scratch picture of its box, made and freed each time:
+    // several times the cost of filling its rows.
+    void DrawSpans(const SDL_Vertex* triangle);
+    std::vector<SDL_Rect> spans_, rows_;
     // Drawing that leaves out the hidden rectangles (see SetHidden): a fill with the current
     // colour and blend mode, a copy at the size of its source, and whether a box is hidden whole.
     void Fill(const SDL_Rect& rect);
+    // Rectangles filled with the current colour and blend mode (the hidden ones not left out).
+    void FillRects(const SDL_Rect* rects, std::size_t count);
+    // The same on the off-screen target, within bounds: opaque when c.a is 255, else blended.
+    void FillTarget(const SDL_Rect* rects, std::size_t count, const SDL_Rect& bounds, SDL_Color c);
     void Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst);
     bool Hidden(const SDL_Rect& box) const;
     // The parts of a rectangle outside every hidden one (the rectangle whole when too many).
@@ -115,6 +127,7 @@ class SdlRenderDevice : public RenderDevice {
     bool ownsRenderer_ = false;
     int width_ = 0, height_ = 0;
     bool ttfReady_ = false;
+    bool software_ = true;  // SDL's software renderer
     bool turnsCopies_ = false;
     std::uint64_t frame_ = 0;
 
