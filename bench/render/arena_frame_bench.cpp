@@ -110,6 +110,7 @@ void BM_ArenaFrame(benchmark::State& state) {
 
         const CopyTime copy = FullScreenCopySeconds(*sdl);
         double spent = 0, cpu = 0;
+        const std::size_t madeBefore = sdl->shapeCache().made();
         const bool live = state.range(3) != 0;
         for (auto _ : state) {
             if (live) world.Frame(kDt);
@@ -127,6 +128,8 @@ void BM_ArenaFrame(benchmark::State& state) {
         state.counters["frame_cpu_ms"] = 1e3 * frameCpu;
         state.counters["x_copy_cpu"] = copy.cpu > 0 ? frameCpu / copy.cpu : 0;
         state.counters["renderers"] = rs->drawnCount();
+        state.counters["made_per_frame"] = static_cast<double>(sdl->shapeCache().made() - madeBefore) /
+                                           static_cast<double>(state.iterations());
         state.counters["pictures"] =
             static_cast<double>(sdl->shapeCache().count() + sdl->imageCache().count());
         // To look at what was measured.

@@ -72,8 +72,17 @@ ShapeCache::Key ShapeCache::MakeKey(const ShapeDesc& s) {
     k.fill = Color32::From(s.fill);
     k.rim = k.outline > 0 ? Color32::From(s.outlineColor) : Color32{};
     // Circles look the same at any angle; the other shapes after half a turn, and a square
-    // after a quarter.
-    long deg = std::isfinite(s.degrees) ? std::lround(std::fmod(s.degrees, 360.0f)) : 0;
+    // after a quarter. Angles go in whole degrees, or in coarser steps (dividing a quarter turn)
+    // for small shapes: no point of a shape turned by half a step moves by more than a third of
+    // a pixel, less than the half pixel its picture's place is rounded to. A small limb that
+    // turns then makes fewer pictures.
+    long step = 1;
+    const float reach = 0.5f * std::hypot(Unquantise(k.w), Unquantise(k.h));
+    for (long coarser : {2, 3, 5, 6, 9, 10, 15})
+        if (reach * (0.5f * static_cast<float>(coarser) * kDeg2Rad) <= 1.0f / 3.0f) step = coarser;
+    long deg = std::isfinite(s.degrees)
+                   ? std::lround(std::fmod(s.degrees, 360.0f) / static_cast<float>(step)) * step
+                   : 0;
     long period = s.kind == ShapeKind::Circle ? 1 : k.w == k.h ? 90 : 180;
     k.angle = static_cast<std::uint16_t>(((deg % period) + period) % period);
     return k;
@@ -214,6 +223,7 @@ const TextureLru<ShapeCache::Key, ShapeCache::KeyHash, ShapeCache::Size>::Entry*
     if (e) return e;
     Picture pic = Rasterise(FromKey(key));
     if (pic.pixels.empty()) return nullptr;
+    ++made_;
     SDL_Texture* tex =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pic.width, pic.height);
     if (!tex) return nullptr;

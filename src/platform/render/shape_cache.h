@@ -70,6 +70,8 @@ class ShapeCache {
 
     std::size_t bytes() const { return store_.bytes(); }
     std::size_t count() const { return store_.count(); }
+    // Pictures made so far (the benchmark's figure of how often a frame makes new ones).
+    std::size_t made() const { return made_; }
 
     // A shape's picture as straight-alpha RGBA rows from the top (for the cache and its tests).
     struct Picture {
@@ -102,6 +104,7 @@ class ShapeCache {
 
     SDL_Renderer* renderer_;
     TextureLru<Key, KeyHash, Size> store_;
+    std::size_t made_ = 0;
 };
 
 }  // namespace eng

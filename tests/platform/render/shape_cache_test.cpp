@@ -347,6 +347,41 @@ TEST(ShapeTurnedCopies, LookAsTheShapesOwnPictures) {
     }
 }
 
+// A turning limb makes a picture per step of its angle: whole degrees for a long one, coarser
+// steps for a short one, whose points a degree moves by far less than a pixel.
+TEST(ShapeCacheAngles, ShortShapesTurnInCoarserSteps) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(target);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    ASSERT_TRUE(r);
+    struct Case {
+        const char* what;
+        Vec2 size;
+        std::size_t least, most;  // pictures made over 60 degrees
+    };
+    const Case cases[] = {
+        {"long limb", {120, 14}, 55, 61},
+        {"short limb", {16, 5}, 5, 31},
+        {"hand", {6, 6}, 1, 12},
+    };
+    for (const Case& c : cases) {
+        ShapeCache cache(r);
+        ShapeDesc d;
+        d.kind = ShapeKind::Capsule;
+        d.size = c.size;
+        d.fill = kBlue;
+        PixelRect where;
+        for (int i = 0; i < 240; ++i) {
+            d.degrees = 10 + 0.25f * static_cast<float>(i);
+            ASSERT_TRUE(cache.Get(d, where)) << c.what;
+        }
+        EXPECT_GE(cache.made(), c.least) << c.what;
+        EXPECT_LE(cache.made(), c.most) << c.what;
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+}
+
 TEST(ShapeCacheBound, OldPicturesGoFirstAndTheBudgetHolds) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_TRUE(target);
