@@ -1,6 +1,7 @@
 #include "fighter/pied.h"
 
 #include "fighter/player_direction.h"
+#include "platform/core/clone_map.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 
@@ -49,6 +50,10 @@ void Pied::OnCollisionExit2D(const eng::Collision2D& collision) {
     haut = false;
     if ((Tagged(collision, "sol") || Tagged(collision, "rebond")) && DirectionJoueur)
         DirectionJoueur->ColTime = kGroundTimer;
+}
+
+void Pied::RemapReferences(const eng::CloneMap& m) {
+    m.All(rg, rgPied, DirectionJoueur);
 }
 
 }  // namespace game

@@ -6,8 +6,9 @@
 #include "platform/core/object.h"
 
 namespace eng {
+class CloneMap;
 class Rigidbody2D;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -29,6 +30,7 @@ class Pied : public eng::Behaviour<Pied> {
 
     void OnCollisionEnter2D(const eng::Collision2D& collision) override;
     void OnCollisionExit2D(const eng::Collision2D& collision) override;
+    void RemapReferences(const eng::CloneMap& m) override;
 
   protected:
     void Start() override;

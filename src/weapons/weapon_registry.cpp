@@ -22,11 +22,14 @@
 #include "weapons/melee/lollipop/lollipop_template.h"
 #include "weapons/melee/mace/mace_template.h"
 #include "weapons/melee/pickaxe/pickaxe_template.h"
+#include "weapons/melee/saber/saber_template.h"
 #include "weapons/melee/saw/saw_template.h"
 #include "weapons/melee/scythe/scythe_template.h"
 #include "weapons/melee/spear/spear_template.h"
 #include "weapons/melee/staff/staff_template.h"
 #include "weapons/melee/sword/sword_template.h"
+#include "weapons/melee/wheels/wheels_template.h"
+#include "weapons/melee/whip/whip_template.h"
 #include "weapons/ranged/arm_cannon/arm_cannon_template.h"
 #include "weapons/ranged/bazooka/bazooka_template.h"
 #include "weapons/ranged/blades/blades_template.h"
@@ -96,11 +99,11 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {40, "Blades", 29, R, &kBladesFamily},
     {41, "Magnet", 29, R, nullptr},
     // No menu caption.
-    {42, " ", 29, M, &kClawsFamily},  // claws
-    {43, " ", 29, M, &kMaceFamily},   // mace
-    {44, " ", 29, M, nullptr},        // saber
-    {45, " ", 29, M, nullptr},        // wheels
-    {46, " ", 29, M, nullptr},        // whip
+    {42, " ", 29, M, &kClawsFamily},   // claws
+    {43, " ", 29, M, &kMaceFamily},    // mace
+    {44, " ", 29, M, &kSabersFamily},  // saber
+    {45, " ", 29, M, &kWheelsFamily},  // wheels
+    {46, " ", 29, M, &kWhipFamily},    // whip
 }};
 
 constexpr bool NumberedInOrder() {

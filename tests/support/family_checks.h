@@ -21,6 +21,11 @@ namespace weapons_test {
 
 class FamilyCheck : public WeaponsTest {
   protected:
+    // Whether the weapon has an ability for a release to fire.
+    static bool HasAbility(const game::WeaponController& c) {
+        return !c.gameObject()->GetComponentsInChildren<game::ABILITY_CLASS>(true).empty();
+    }
+
     // Warnings and errors logged since the last call.
     static int NewWarnings() {
         int n = 0;
@@ -67,8 +72,18 @@ class FamilyCheck : public WeaponsTest {
         Flick(me, {1, 0});
         EXPECT_LE(c->TimeAbilityActive, 0) << "fired during the start";
         for (int i = 0; i < game::WeaponController::kStartTicks && c->StartGame > 0; ++i) Step();
-        Flick(me, {1, 0});
-        EXPECT_GT(c->TimeAbilityActive, 0) << "a flick after the start fires the ability";
+        if (HasAbility(*c)) {
+            Flick(me, {1, 0});
+            EXPECT_GT(c->TimeAbilityActive, 0) << "a flick after the start fires the ability";
+        } else {
+            // A weapon with no ability (the whip) arms on the push and disarms on the release,
+            // starting nothing.
+            Push(me, {1, 0});
+            EXPECT_TRUE(c->AbilityEnabled) << "a push after the start arms it";
+            Release(me);
+            EXPECT_FALSE(c->AbilityEnabled) << "the release disarms it";
+            EXPECT_LE(c->TimeAbilityActive, 0) << "no cooldown without an ability";
+        }
         Step(60);
         EXPECT_EQ(NewWarnings(), 0) << "using it";
 

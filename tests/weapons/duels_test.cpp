@@ -65,8 +65,8 @@ const Duel kDuels[] = {
     {23},  // gauntlet
     // pickaxe: all three abilities fire
     {27, false, {"numAbility 0", "numAbility 1", "numAbility 2"}},
-
-    {35, true, {"Punch Potion", "numObj = "}},                                        // potion
+    {44, false, {"AddForce Dash"}},             // sabers: the dash fires
+    {35, true, {"Punch Potion", "numObj = "}},  // potion
     {13, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},  // guitar
     {5, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},   // scepter
     {37, true, {"numAbility 0", "numAbility 1", "numAbility 2", "eff.rbLink = "}},    // harp
@@ -79,6 +79,8 @@ const Duel kDuels[] = {
     {16, true},                                                                       // portal gun
     {30, true},                                                                       // paintbrush
     {33, true, {"colorAbility = "}},                                                  // cards
+    {45, false, {"jambe speed = "}},                                                  // wheels
+    {46, false, {"colorAbility = "}},                                                 // whip
 };
 
 int Seeds() {

@@ -106,8 +106,12 @@ TEST_P(EveryWeapon, ARefusedSecondLeavesNothingBehind) {
     EXPECT_EQ(world->ObjectCount(), objects);
     EXPECT_FALSE(first->gameObject()->isDestroyed());
     WaitReady(*first);
-    Flick(me, {1, 0});
-    EXPECT_GT(first->TimeAbilityActive, 0);
+    Push(me, {1, 0});
+    EXPECT_TRUE(first->AbilityEnabled) << "the first still arms";
+    Release(me);
+    if (HasAbility(*first)) {
+        EXPECT_GT(first->TimeAbilityActive, 0) << "and fires";
+    }
 }
 
 TEST_P(EveryWeapon, ABotMatchIsTheSameTwiceForTheSameSeed) {

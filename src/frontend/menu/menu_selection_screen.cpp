@@ -1,6 +1,7 @@
 // The selection screen's objects: each side's preview fighter (12 body pictures, the limbs tagged
 // for painting, a body and a head that carry the weapon and accessory pictures), the four picker
 // buttons, the weapon caption, and the scrolling grid of 42 items with its markers.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -201,6 +202,36 @@ eng::GameObject* SoonMarker(eng::GameObject* holder) {
 
 // ---- The grids ----
 
+// The part of an item a picture may take: below the caption, inside the item's edges.
+const eng::Rect2 kPictureArea{{-58, -50}, {58, 38}};
+
+// Shrinks a grid picture, never enlarges it, and moves it so that the whole drawing stays in the
+// item's picture area (tall hats and wide horns reached into the neighbouring rows).
+void FitPicture(eng::GameObject& picture, eng::GameObject& drawing) {
+    eng::Rect2 box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const eng::SpriteRenderer* s : drawing.GetComponentsInChildren<eng::SpriteRenderer>(true)) {
+        const eng::Rect2 b = s->bounds();
+        box.Encapsulate(b.min);
+        box.Encapsulate(b.max);
+    }
+    if (box.min.x > box.max.x) return;
+    eng::RectTransform* rt = ui::Rect(&picture);
+    const float k = picture.transform().localScale().x;
+    const Vec2 size = box.size() * k;
+    const Vec2 room = kPictureArea.size();
+    const float fit =
+        std::min({1.0f, size.x > 0 ? room.x / size.x : 1.0f, size.y > 0 ? room.y / size.y : 1.0f});
+    Vec2 at = rt->anchoredPosition();
+    const Vec2 lo = at + box.min * (k * fit), hi = at + box.max * (k * fit);
+    auto inside = [](float lo, float hi, float min, float max) {
+        return lo < min ? min - lo : hi > max ? max - hi : 0.0f;
+    };
+    at += Vec2{inside(lo.x, hi.x, kPictureArea.min.x, kPictureArea.max.x),
+               inside(lo.y, hi.y, kPictureArea.min.y, kPictureArea.max.y)};
+    rt->SetAnchoredPosition(at);
+    picture.transform().SetLocalScale({k * fit, k * fit, 1});
+}
+
 const char* kColourNames[colour_code::kPalette.size()] = {
     "Brown",  "Dark red", "Red",   "Orange", "Amber", "Yellow", "Mint", "Green", "Forest", "Cyan",  "Blue",
     "Violet", "Magenta",  "Peach", "Silver", "Black", "Sky",    "Navy", "Plum",  "Pink",   "White", "Grey"};
@@ -298,6 +329,7 @@ void BuildItems(MenuBuild& b, Grid& g, bool left, MenuSelect* ms, Unlockables* u
             // Centred on the item: the preview keeps this placement for the numbers its table leaves out.
             ui::Rect(skin)->SetAnchoredPosition(p.position * previews::kSkinGridScale);
             skin->transform().SetLocalScale({k, k, 1});
+            FitPicture(*skin, *drawing);
         } else {
             skin->transform().SetLocalScale({previews::kSkinGridScale, previews::kSkinGridScale, 1});
         }

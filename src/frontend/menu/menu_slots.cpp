@@ -172,6 +172,9 @@ void MenuManager::SwitchPlayer() {
         for (int slot : {leftSlot, rightSlot}) {
             previews::InstanteSkin(*ms, slot);
             previews::InstanteWeapon(*ms, slot);
+            // The paint swatches show the paint of the slots now on screen.
+            const std::string& paint = ms->PaintColour(slot);
+            setcolorIcon(paint.empty() ? ' ' : paint[0], slot);
         }
     Outlined(leftSlot);
     Outlined(rightSlot);

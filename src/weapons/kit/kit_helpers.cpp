@@ -14,6 +14,7 @@
 #include "weapons/framework/colision_aera.h"
 #include "weapons/framework/collision_weapon.h"
 #include "weapons/framework/effect.h"
+#include "weapons/framework/weapon_controller.h"
 
 namespace game::kit {
 
@@ -63,6 +64,34 @@ void IntoHand(eng::Rigidbody2D& weapon, const eng::HingeJoint2D& grip, const eng
     weapon.SetPosition(held - grip.anchor().Rotated(rotation));
     weapon.SetVelocity(hand.velocity());
     weapon.SetAngularVelocity(0);
+}
+
+void HangFromHand(WeaponController& weapon, eng::Rigidbody2D* head, eng::Rigidbody2D* handle,
+                  const Hanging& hang) {
+    if (weapon.colWeap && weapon.colWeap->impact) {
+        weapon.colWeap->impact->forceMagnitude = hang.impactForce;
+        if (auto* reach = weapon.colWeap->impact->GetComponent<eng::CircleCollider2D>())
+            reach->SetRadius(hang.impactRadius);
+    }
+    eng::GameObject& self = *weapon.gameObject();
+    eng::HingeJoint2D* hj = weapon.hj;
+    if (hj) {
+        eng::GameObject* grip = hj->gameObject();
+        grip->transform().SetParent(self.transform().parent(), true);
+        grip->SetLayer(self.layer());
+        // The hand holds the grip at its centre, wherever the mirroring puts the grip.
+        hj->autoConfigureConnectedAnchor = false;
+        hj->SetConnectedAnchor({});
+    }
+    if (weapon.rbAttached) {
+        const eng::Vec2 hand = weapon.rbAttached->position();
+        const float turn = self.transform().rotation();
+        Place(self, {hand.x, hand.y - hang.drop}, turn);
+        if (hj) Place(*hj->gameObject(), hand, turn + hang.handleTurn);
+    }
+    for (eng::Rigidbody2D* rb : {handle, head})
+        if (rb) rb->SetConstraints(eng::FreezeNone);
+    if (hj) hj->Rebuild();
 }
 
 void Detach(eng::GameObject* obj) {

@@ -22,6 +22,7 @@ class World;
 namespace game {
 
 class CharHP;
+class WeaponController;
 
 namespace kit {
 
@@ -52,6 +53,17 @@ void SetUniformScale(eng::GameObject& obj, float s);
 // the point of the hand the hinge joins, turned as the hinge's limits keep it), moving with the
 // hand and no longer spinning, so that the hinge closes without a jerk.
 void IntoHand(eng::Rigidbody2D& weapon, const eng::HingeJoint2D& grip, const eng::Rigidbody2D& hand);
+
+// A weapon of two bodies, a head and a handle that the hand's hinge holds, hung from the hand
+// when it is bound: the head's impact field given its force and reach, the handle moved beside
+// the head (same parent and layer), the hinge gripping the handle at the hand's centre, the handle
+// on the hand turned by `handleTurn` from the head, the head `drop` below the hand, both bodies
+// free, and the hinge formed again there.
+struct Hanging {
+    float impactForce, impactRadius, drop, handleTurn;
+};
+void HangFromHand(WeaponController& weapon, eng::Rigidbody2D* head, eng::Rigidbody2D* handle,
+                  const Hanging& hang);
 
 // Detaches an object from its parent, keeping its world pose: it then lives on its own at the top
 // of the scene.

@@ -1,5 +1,7 @@
 // The mode screen's slots and switches: the tap latch, the left-handed and random-same-weapon
 // switches, outlines, teams, the page switch and its drop-down encodings, and health bars.
+#include "fighter/colour_code.h"
+#include "frontend/menu/menu_select.h"
 #include "menu_fixture.h"
 #include "platform/ui/graphic.h"
 
@@ -185,8 +187,19 @@ TEST_F(MenuTest, ThePageSwitchShowsSlotsThreeAndFourWithTheBotList) {
     menu->DropDownGauche->SetValue(3);
     EXPECT_EQ(gm->TypePl[2], 3);
     EXPECT_TRUE(Shown(menu->PLayer1Selection));
+    // The paint swatches follow the page: slots 2 and 3's paint here, 0 and 1's back on page 0.
+    game::MenuSelect* ms = menu->selectObject.get();
+    ASSERT_NE(ms, nullptr);
+    auto swatchIs = [](const eng::Ref<eng::Image>& icon, const std::string& paint) {
+        const eng::Color want = game::colour_code::PaletteColorOrWhite(paint.empty() ? ' ' : paint[0]);
+        return icon && icon->color.r == want.r && icon->color.g == want.g && icon->color.b == want.b;
+    };
+    EXPECT_TRUE(swatchIs(menu->IconButton, ms->col_3));
+    EXPECT_TRUE(swatchIs(menu->Icon2Button, ms->col_4));
     // Back to page 0: the full list and the first two slots.
     menu->SwitchPlayer();
+    EXPECT_TRUE(swatchIs(menu->IconButton, ms->col_1));
+    EXPECT_TRUE(swatchIs(menu->Icon2Button, ms->col_2));
     EXPECT_EQ(menu->Page, 0);
     EXPECT_EQ(menu->DropDownGauche->options, menu->playerOption);
     EXPECT_EQ(menu->DropDownGauche->value(), gm->TypePl[0] + 1);

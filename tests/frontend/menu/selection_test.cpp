@@ -1,9 +1,12 @@
 // Taps on the selection screen: a drag that scrolls chooses nothing, colours go on the whole
 // fighter or on one limb, limbs take paint only when barely moved, and the previews wear the
 // chosen weapon and accessory.
+#include "fighter/accessories/accessory_drawings.h"
 #include "frontend/menu/selection_fixture.h"
 #include "frontend/menu/selection_previews.h"
 #include "platform/core/log.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/graphic.h"
 
 namespace menu_test {
 namespace {
@@ -98,6 +101,30 @@ TEST_F(SelectionTest, ChoosingNoAccessoryLeavesABareHead) {
     Touch(Item(true, 1));
     EXPECT_EQ(gm->AccesorieB, 1);
     EXPECT_EQ(LiveChildren(ms->tete1.get()), 0);
+}
+
+TEST_F(SelectionTest, EveryAccessoryPictureStaysInsideItsGridItem) {
+    StartOneVsOne();
+    Tap("skin_G", 0.3);
+    for (int n = game::accessories::kNone + 1; n <= game::accessories::kLast; ++n) {
+        eng::GameObject* item = Item(true, n);
+        ASSERT_NE(item, nullptr);
+        eng::GameObject* picture = item->transform().GetChild(1)->gameObject();
+        const auto* sp = picture->GetComponent<eng::SpritePicture>();
+        ASSERT_TRUE(sp && sp->drawing) << n;
+        eng::Rect2 box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+        for (const eng::SpriteRenderer* s : sp->drawing->GetComponentsInChildren<eng::SpriteRenderer>(true)) {
+            box.Encapsulate(s->bounds().min);
+            box.Encapsulate(s->bounds().max);
+        }
+        const float k = picture->transform().localScale().x;
+        const eng::Vec2 at = picture->GetComponent<eng::RectTransform>()->anchoredPosition();
+        const eng::Vec2 half = item->GetComponent<eng::RectTransform>()->rect().size() * 0.5f;
+        const eng::Vec2 lo = at + box.min * k, hi = at + box.max * k;
+        EXPECT_TRUE(lo.x >= -half.x && hi.x <= half.x && lo.y >= -half.y && hi.y <= half.y)
+            << "accessory " << n << " in " << half.x << "x" << half.y << " spans " << lo.x << "," << lo.y
+            << " to " << hi.x << "," << hi.y;
+    }
 }
 
 TEST_F(SelectionTest, PreviewsWearOneWeaponOrAPairAndRefuseUnknownNumbers) {

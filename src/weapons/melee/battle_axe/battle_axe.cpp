@@ -57,34 +57,11 @@ std::vector<CollisionWeapon*> BattleAxedCont::ContactParts() const {
 }
 
 void BattleAxedCont::OnBound(PlayerDirection& /*owner*/) {
-    if (colWeap && colWeap->impact) {
-        colWeap->impact->forceMagnitude = kImpactForce;
-        if (auto* reach = colWeap->impact->GetComponent<eng::CircleCollider2D>())
-            reach->SetRadius(kImpactRadius);
-    }
-    if (hj) {
-        eng::GameObject* handle = hj->gameObject();
-        handle->transform().SetParent(transform().parent(), true);
-        handle->SetLayer(gameObject()->layer());
-        // The hand holds the grip at its centre, wherever the mirroring puts the grip.
-        hj->autoConfigureConnectedAnchor = false;
-        hj->SetConnectedAnchor({});
-    }
     // The axe hangs from the hand: the handle's grip on the hand, the head below it.
-    if (rbAttached) {
-        const eng::Vec2 hand = rbAttached->position();
-        const float turn = transform().rotation();
-        kit::Place(*gameObject(), {hand.x, hand.y - kHangDrop}, turn);
-        if (hj) kit::Place(*hj->gameObject(), hand, turn + kHandleTurn);
-    }
-    for (eng::Rigidbody2D* rb : {rbManche, Rb})
-        if (rb) rb->SetConstraints(eng::FreezeNone);
+    kit::HangFromHand(*this, Rb, rbManche, {kImpactForce, kImpactRadius, kHangDrop, kHandleTurn});
     for (teleportable* t : tele)
         if (t) t->SetEnabled(false);
-    if (hj) {
-        hj->Rebuild();
-        posXHj = hj->anchor().x;
-    }
+    if (hj) posXHj = hj->anchor().x;
     if (sp) posSp = sp->transform().localPosition().y;
     if (spSkin) posspIndic = spSkin->transform().localPosition().y;
     if (spManche) mancheSpPos = spManche->transform().localPosition().x;

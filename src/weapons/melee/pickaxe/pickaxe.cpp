@@ -54,28 +54,8 @@ std::vector<CollisionWeapon*> PickaxeCont::ContactParts() const {
 }
 
 void PickaxeCont::OnBound(PlayerDirection& owner) {
-    if (colWeap && colWeap->impact) {
-        colWeap->impact->forceMagnitude = kImpactForce;
-        if (auto* reach = colWeap->impact->GetComponent<eng::CircleCollider2D>())
-            reach->SetRadius(kImpactRadius);
-    }
-    if (hj) {
-        eng::GameObject* handle = hj->gameObject();
-        handle->transform().SetParent(transform().parent(), true);
-        handle->SetLayer(gameObject()->layer());
-        hj->autoConfigureConnectedAnchor = false;
-        hj->SetConnectedAnchor({});
-    }
     // The pick hangs from the hand: the handle's grip on the hand, the head below it.
-    if (rbAttached) {
-        const eng::Vec2 hand = rbAttached->position();
-        const float turn = transform().rotation();
-        kit::Place(*gameObject(), {hand.x, hand.y - kHangDrop}, turn);
-        if (hj) kit::Place(*hj->gameObject(), hand, turn + kHandleTurn);
-    }
-    for (eng::Rigidbody2D* rb : {rbManche, Rb})
-        if (rb) rb->SetConstraints(eng::FreezeNone);
-    if (hj) hj->Rebuild();
+    kit::HangFromHand(*this, Rb, rbManche, {kImpactForce, kImpactRadius, kHangDrop, kHandleTurn});
     if (suiv) {
         suiv->Joueur = owner.tete ? owner.tete->gameObject() : nullptr;
         kit::Detach(suiv->gameObject());
