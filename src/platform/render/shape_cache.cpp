@@ -102,6 +102,11 @@ ShapeDesc ShapeCache::FromKey(const Key& k) {
 
 ShapeCache::Picture ShapeCache::Rasterise(const ShapeDesc& s, bool everyPixel) {
     Picture pic;
+    Rasterise(s, pic, everyPixel);
+    return pic;
+}
+
+void ShapeCache::Rasterise(const ShapeDesc& s, Picture& pic, bool everyPixel) {
     Vec2 half = s.size * 0.5f;
     if (s.kind == ShapeKind::Circle) half.y = half.x;
     float rad = s.degrees * kDeg2Rad;
@@ -111,11 +116,14 @@ ShapeCache::Picture ShapeCache::Rasterise(const ShapeDesc& s, bool everyPixel) {
     float by = std::fabs(half.x * sn) + std::fabs(half.y * cs);
     pic.width = static_cast<int>(std::ceil(2 * bx)) + 2;
     pic.height = static_cast<int>(std::ceil(2 * by)) + 2;
-    if (pic.width > kMaxSide || pic.height > kMaxSide) return {};
+    if (pic.width > kMaxSide || pic.height > kMaxSide) {
+        pic.pixels.clear();
+        return;
+    }
     // Pixels left empty take the colour of the edge next to them: a copy scaled with a smooth
     // filter then fades the edge out instead of darkening it.
     const Color32 outer = Color32::From(s.outline > 0 ? s.outlineColor : s.fill);
-    pic.pixels.resize(static_cast<std::size_t>(pic.width) * static_cast<std::size_t>(pic.height),
+    pic.pixels.assign(static_cast<std::size_t>(pic.width) * static_cast<std::size_t>(pic.height),
                       Color32{outer.r, outer.g, outer.b, 0});
     float fr = s.fill.r, fg = s.fill.g, fb = s.fill.b, fa = s.fill.a;
     float rr = s.outlineColor.r, rg = s.outlineColor.g, rb = s.outlineColor.b, ra = s.outlineColor.a;
@@ -214,14 +222,15 @@ ShapeCache::Picture ShapeCache::Rasterise(const ShapeDesc& s, bool everyPixel) {
             break;
         }
     }
-    return pic;
 }
 
 const TextureLru<ShapeCache::Key, ShapeCache::KeyHash, ShapeCache::Size>::Entry* ShapeCache::Find(
     const Key& key) {
     const auto* e = store_.Find(key);
     if (e) return e;
-    Picture pic = Rasterise(FromKey(key));
+    // Made in the same buffer each time: no new memory for every picture.
+    Picture& pic = scratch_;
+    Rasterise(FromKey(key), pic);
     if (pic.pixels.empty()) return nullptr;
     ++made_;
     SDL_Texture* tex =

@@ -81,6 +81,8 @@ class ShapeCache {
     // With everyPixel, the plain way that works out every pixel on its own (for tests: the
     // pictures are the same).
     static Picture Rasterise(const ShapeDesc& shape, bool everyPixel = false);
+    // The same into a picture whose memory is used again.
+    static void Rasterise(const ShapeDesc& shape, Picture& into, bool everyPixel = false);
 
   private:
     struct Key {
@@ -105,6 +107,7 @@ class ShapeCache {
     SDL_Renderer* renderer_;
     TextureLru<Key, KeyHash, Size> store_;
     std::size_t made_ = 0;
+    Picture scratch_;
 };
 
 }  // namespace eng
