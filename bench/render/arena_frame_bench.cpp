@@ -5,7 +5,8 @@
 // are made anew); still, the same frame is drawn again and again. Only the drawing is timed. The frame time
 // is reported next to a plain copy of one full-screen texture on the same target, in the same run: the least
 // that any frame costs on this machine, whatever the scene. Both are also given in processor time
-// (frame_cpu_ms, x_copy_cpu), which holds when other work shares the machine.
+// (frame_cpu_ms, x_copy_cpu), which holds when other work shares the machine. made_per_frame counts the
+// shape pictures a frame makes anew (turning limbs, a zooming camera), pictures those kept at the end.
 //
 // Arguments: the arena's map number, the width and the height of the target, live or still.
 #include <SDL.h>
