@@ -10,8 +10,8 @@
 // Each arena is played again with the bots holding ranged weapons, once per group (the gun, the
 // bomb, the potion, the guitar, the scepter and the harp; the bow, the crossbow, the sniper, the
 // bazooka and the arm cannon; the grapple, the boomerang, the blades, the shuriken, the iron hand
-// and the lantern; the portal gun, the paintbrush and the cards), four at a time, each arena
-// moving them on by one slot: what their tick costs against the swords'.
+// and the lantern; the portal gun, the paintbrush, the cards and the magnet), four at a time,
+// each arena moving them on by one slot: what their tick costs against the swords'.
 #include <box2d/box2d.h>
 #include <unistd.h>
 
@@ -56,7 +56,7 @@ const WeaponGroup kRangedGroups[] = {
     {"the gun, bomb, potion, guitar, scepter and harp", {4, 15, 35, 13, 5, 37}},
     {"the bow, crossbow, sniper, bazooka and arm cannon", {7, 36, 21, 26, 32}},
     {"the grapple, boomerang, blades, shuriken, iron hand and lantern", {3, 8, 40, 28, 29, 39}},
-    {"the portal gun, paintbrush and cards", {16, 30, 33}},
+    {"the portal gun, paintbrush, cards and magnet", {16, 30, 33, 41}},
 };
 
 // Seconds of processor time this thread has run: on a machine shared with other work, the

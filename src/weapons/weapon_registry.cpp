@@ -10,6 +10,7 @@
 #include "weapons/framework/impact_burst.h"
 #include "weapons/melee/axe/axe_template.h"
 #include "weapons/melee/battle_axe/battle_axe_template.h"
+#include "weapons/melee/boots/boots_template.h"
 #include "weapons/melee/dagger/dagger_template.h"
 #include "weapons/melee/flail/flail_template.h"
 #include "weapons/melee/gauntlet/gauntlet_template.h"
@@ -25,6 +26,7 @@
 #include "weapons/melee/saber/saber_template.h"
 #include "weapons/melee/saw/saw_template.h"
 #include "weapons/melee/scythe/scythe_template.h"
+#include "weapons/melee/shield/shield_template.h"
 #include "weapons/melee/spear/spear_template.h"
 #include "weapons/melee/staff/staff_template.h"
 #include "weapons/melee/sword/sword_template.h"
@@ -42,6 +44,7 @@
 #include "weapons/ranged/guitar/guitar_template.h"
 #include "weapons/ranged/gun/gun_template.h"
 #include "weapons/ranged/ironhand/ironhand_template.h"
+#include "weapons/ranged/magnet/magnet_template.h"
 #include "weapons/ranged/paintbrush/paintbrush_template.h"
 #include "weapons/ranged/portal_gun/portal_gun_template.h"
 #include "weapons/ranged/potion/potion_template.h"
@@ -67,7 +70,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {8, "Boomerang", 23, R, &kBoomerangFamily},
     {9, "Boxing Gloves", 17, M, &kBoxingGlovesFamily},
     {10, "Ice cream", 24, M, &kIceCreamFamily},
-    {11, "Boots", 29, M, nullptr},
+    {11, "Boots", 29, M, &kBootsFamily},
     {12, "Dagger", 29, M, &kDaggerFamily},
     {13, "Guitar", 29, R, &kGuitarFamily},
     {14, "Katana", 29, M, &kKatanaFamily},
@@ -78,7 +81,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {19, "Axe", 29, M, &kAxeFamily},
     {20, "Lance", 29, M, &kLanceFamily},
     {21, "Sniper", 29, R, &kSniperFamily},
-    {22, "Shield", 29, M, nullptr},
+    {22, "Shield", 29, M, &kShieldFamily},
     {23, "Gauntlet", 28, M, &kGauntletFamily},
     {24, "Spear", 29, M, &kSpearFamily},
     {25, "Laser Sword", 20, M, &kLaserSwordFamily},
@@ -97,7 +100,7 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeapons{{
     {38, "lollipop", 29, M, &kLollipopFamily},
     {39, "Lantern", 29, R, &kLanternFamily},
     {40, "Blades", 29, R, &kBladesFamily},
-    {41, "Magnet", 29, R, nullptr},
+    {41, "Magnet", 29, R, &kMagnetFamily},
     // No menu caption.
     {42, " ", 29, M, &kClawsFamily},   // claws
     {43, " ", 29, M, &kMaceFamily},    // mace

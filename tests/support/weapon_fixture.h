@@ -10,17 +10,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "fighter/bot_ai.h"
 #include "fighter/char_hp.h"
 #include "fighter/fighter_blueprint.h"
 #include "fighter/fighter_template.h"
 #include "fighter/player_direction.h"
+#include "fighter/stickman_manag.h"
 #include "fighter/test_arena.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "state/game_manager.h"
@@ -133,6 +140,30 @@ class WeaponsTest : public ::testing::Test {
     }
 
     void Step(int n = 1) { world->RunFixedFrames(n); }
+
+    // Bot checks play RA_DUEL_SEEDS matches (default 1, as CI runs them).
+    static int BotMatches() {
+        const char* s = std::getenv("RA_DUEL_SEEDS");
+        return s ? std::max(1, std::atoi(s)) : 1;
+    }
+    // A fresh scene for bot match `match`, seeded by it, with health bars: two level-3 bots 24
+    // units apart on teams 0 and 1 (in `bots`), each armed with weapon `number` as the arena arms
+    // a slot.
+    template <class Cont>
+    std::array<Cont*, 2> StartBotMatch(int match, int number, std::array<Fighter, 2>& bots) {
+        SetUp();
+        eng::Random::Seed(static_cast<std::uint64_t>(match));
+        gm->HealthBar = true;
+        world->CreateObject("StickmanManag")->AddComponent<game::StickmanManag>();
+        bots = {Enter({-12, 0}, 0, 0), Enter({12, 0}, 1, 1)};
+        std::array<Cont*, 2> weapons{};
+        for (std::size_t i = 0; i < 2; ++i) {
+            bots[i].pd->gameObject()->AddComponent<game::BotAi>()->level = 2;
+            weapons[i] = dynamic_cast<Cont*>(ArmNumber(bots[i], number, static_cast<int>(i)));
+            EXPECT_NE(weapons[i], nullptr) << "bot " << i << " holds weapon " << number;
+        }
+        return weapons;
+    }
 
     // The contact report a part receives when it touches a new object of that tag and layer.
     eng::Collision2D ContactWith(const char* tag, int layer) {

@@ -63,8 +63,11 @@ const Duel kDuels[] = {
     // laser sword: both shots and the throw fire
     {25, false, {"numAbility 0", "numAbility 1", "numAbility 2"}},
     {23},  // gauntlet
+    // shield: the wave fires
+    {22, false, {"colorAbility = ", "numObj = "}},
     // pickaxe: all three abilities fire
     {27, false, {"numAbility 0", "numAbility 1", "numAbility 2"}},
+    {11},                                       // boots
     {44, false, {"AddForce Dash"}},             // sabers: the dash fires
     {35, true, {"Punch Potion", "numObj = "}},  // potion
     {13, true, {"numAbility 0", "numAbility 1", "numAbility 2", "colorAbility = "}},  // guitar
@@ -81,6 +84,7 @@ const Duel kDuels[] = {
     {33, true, {"colorAbility = "}},                                                  // cards
     {45, false, {"jambe speed = "}},                                                  // wheels
     {46, false, {"colorAbility = "}},                                                 // whip
+    {41, true, {"numAbility 0", "numAbility 1", "numAbility 2"}},                     // magnet
 };
 
 int Seeds() {

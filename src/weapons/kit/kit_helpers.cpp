@@ -66,6 +66,23 @@ void IntoHand(eng::Rigidbody2D& weapon, const eng::HingeJoint2D& grip, const eng
     weapon.SetAngularVelocity(0);
 }
 
+void OutOfHand(eng::Rigidbody2D& weapon, eng::HingeJoint2D* grip, eng::Vec2 impulse) {
+    if (grip) grip->SetEnabled(false);
+    weapon.SetVelocity({});
+    weapon.SetAngularVelocity(0);
+    weapon.AddForce(impulse, eng::ForceMode::Impulse);
+}
+
+void BackOnHand(eng::Rigidbody2D& weapon, eng::HingeJoint2D* grip, const eng::Rigidbody2D& hand) {
+    // Placed before the hinge comes back on, so that a hinge that takes its point on the hand from
+    // where the weapon is joins it at the hand; the turn is asked too, as set poses and moves of
+    // one step are carried out in turn.
+    weapon.SetRotation(hand.rotation());
+    weapon.SetPosition(hand.position());
+    weapon.MoveRotation(hand.rotation());
+    if (grip) grip->SetEnabled(true);
+}
+
 void HangFromHand(WeaponController& weapon, eng::Rigidbody2D* head, eng::Rigidbody2D* handle,
                   const Hanging& hang) {
     if (weapon.colWeap && weapon.colWeap->impact) {

@@ -54,6 +54,11 @@ void SetUniformScale(eng::GameObject& obj, float s);
 // hand and no longer spinning, so that the hinge closes without a jerk.
 void IntoHand(eng::Rigidbody2D& weapon, const eng::HingeJoint2D& grip, const eng::Rigidbody2D& hand);
 
+// A held weapon thrown: its hinge off (it leaves the hand), stopped, then pushed by the impulse.
+void OutOfHand(eng::Rigidbody2D& weapon, eng::HingeJoint2D* grip, eng::Vec2 impulse);
+// A thrown weapon snapped back: turned to the hand's angle and put at the hand's position,
+// wherever it was, and its hinge on again.
+void BackOnHand(eng::Rigidbody2D& weapon, eng::HingeJoint2D* grip, const eng::Rigidbody2D& hand);
 // A weapon of two bodies, a head and a handle that the hand's hinge holds, hung from the hand
 // when it is bound: the head's impact field given its force and reach, the handle moved beside
 // the head (same parent and layer), the hinge gripping the handle at the hand's centre, the handle

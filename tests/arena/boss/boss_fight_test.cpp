@@ -225,7 +225,9 @@ TEST_F(BossFightTest, EveryBossFitsUnderTheRoofOfItsArena) {
 }
 
 TEST_F(BossFightTest, AGrownBossTurnsItsLimbsAtTheirGrownJoints) {
-    LoadFightWhere([](const animeFightData& b) { return b.size3 >= 2; });
+    // A boss with nothing on its foot: a foot weapon (or the weapon standing in for one not in the
+    // game yet, drawn from those that are) hangs its weight on the leg's joints.
+    LoadFightWhere([](const animeFightData& b) { return b.size3 >= 2 && b.weapon33 == 0; });
     // Its weapons held still: a weapon pushed along the aim pulls on the joints measured here.
     for (auto* weapon : root->GetComponentsInChildren<game::WeaponController>(true))
         weapon->SetEnabled(false);
@@ -264,15 +266,15 @@ TEST_F(BossFightTest, TheBossHoldsItsExtraWeaponsInItsSecondHandAndFirstFoot) {
 
 // The bosses whose records name a weapon of the melee families (hammer 2, flail 6, dagger 12,
 // axe 19, spear 24, laser sword 25, pickaxe 27, battle axe 31, lollipop 38, circular saw 18, staff 34, katana
-// 14, ice cream 10, scythe 17, lance 20) or a shooter (bow 7, bazooka 26, crossbow 36) hold that weapon, not
-// a stand-in, on the limb the record names it for: main weapon in the first hand, second weapon in the
-// second, third on the first foot. A number is checked once its family is in the game. The miner's and the
-// warlord's hammer sits on the first foot, whose slot it claims, and spins there without holding either arm.
-// A main weapon held in both hands claims the second hand too: no record names a second-hand weapon beside
-// one.
+// 14, ice cream 10, scythe 17, lance 20, boots 11) or a shooter (bow 7, bazooka 26, crossbow 36) hold that
+// weapon, not a stand-in, on the limb the record names it for: main weapon in the first hand, second weapon
+// in the second, third on the first foot. A number is checked once its family is in the game. The miner's and
+// the warlord's hammer sits on the first foot, whose slot it claims, and spins there without holding either
+// arm. A main weapon held in both hands claims the second hand too: no record names a second-hand weapon
+// beside one.
 TEST_F(BossFightTest, RecordsNamingTheMeleeWeaponsAndShootersGiveThemOnTheNamedLimbs) {
     constexpr int kHammer = 2;
-    const int numbers[] = {kHammer, 6, 12, 19, 24, 25, 27, 31, 38, 7, 26, 36, 18, 34, 14, 10, 17, 20};
+    const int numbers[] = {kHammer, 6, 12, 19, 24, 25, 27, 31, 38, 7, 26, 36, 18, 34, 14, 10, 17, 20, 11};
     // Bow, sniper, crossbow, katana, staff, lance.
     const int bothHands[] = {7, 21, 36, 14, 34, 20};
     struct Named {

@@ -379,6 +379,32 @@ TEST_F(BossSetUpTest, AWeaponNotInTheGameYetGivesTheBossOneThatIs) {
     for (int n : {0, 1}) EXPECT_EQ(animeFightData::PlayableWeapon(n), n);
 }
 
+TEST_F(BossSetUpTest, ARecordNamingAWeaponOfTheGameGivesTheBossThatWeapon) {
+    // The weapon a record names, once in the game, is the boss's own, as main weapon or as a
+    // second or third one: no stand-in.
+    struct Case {
+        const char* number;
+        int weapon;
+    };
+    const Case cases[] = {
+        {"22", 22},  // the shield
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        eng::Log::Clear();
+        ASSERT_FALSE(game::WeaponTemplateName(c.weapon).empty()) << "in the game";
+        const game::LevelData levels{{Rec("e5555555544", c.number, "00", "00", "02", "n", "n", "1", "01")}};
+        animeFightData* d = Boss(&levels);
+        ASSERT_TRUE(d->SetUp());
+        EXPECT_EQ(gm->weaponG, c.weapon);
+        EXPECT_EQ(animeFightData::PlayableWeapon(c.weapon), c.weapon);
+        EXPECT_FALSE(eng::Log::Contains("not in the game yet"));
+        d->RestorePlayerSettings();
+        world->Destroy(d->gameObject());
+        world->Frame(0);
+    }
+}
+
 TEST_F(BossSetUpTest, TheGunslingerHoldsTheGun) {
     // The gunslinger's record names the gun (4) and a dagger.
     const game::LevelData levels{{Rec("6777777778F", "04", "12", "00", "03", "m", "H", "3", "25")}};

@@ -1,11 +1,12 @@
-// Moving effect parts: the oscillator, the orbit around the owner, the stunning shot, and the
-// chain link that follows its attach point.
+// Moving effect parts: the oscillator, the orbit around the owner, the stunning shot, the chain
+// link that follows its attach point, and a held weapon thrown out of the hand and snapped back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "support/kit_fixture.h"
+#include "weapons/kit/kit_helpers.h"
 #include "weapons/kit/move_obj.h"
 #include "weapons/kit/new_hinge_joint.h"
 
@@ -199,6 +200,49 @@ TEST_F(LinkTest, LinkWithoutAttachPointSaysSoOnce) {
     link->posAttach = nullptr;
     Step(5);
     EXPECT_EQ(kit_test::LogLinesWith("no attach point"), 1);
+}
+
+// A held weapon thrown and snapped back, wherever and however fast it flew.
+class HandTest : public kit_test::KitTest {};
+
+TEST_F(HandTest, AThrownWeaponLeavesStoppedThenPushedAndComesBackOnTheHandsHinge) {
+    struct Case {
+        const char* what;
+        eng::Vec2 impulse;
+        eng::Vec2 off;  // where it is when snapped back, from the hand
+        float spin;
+    };
+    const Case cases[] = {
+        {"thrown right, back from far", {6, 0}, {25, 12}, 900},
+        {"thrown up, back from close", {0, 3}, {1, 2}, -300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Weightless();
+        const kit_test::Fighter f = Spawn({0, 10}, 0, 0);
+        eng::GameObject* weapon = Arm(f, "Sword", 0)->gameObject();
+        Step();
+        auto* rb = weapon->GetComponent<eng::Rigidbody2D>();
+        auto* grip = weapon->GetComponent<eng::HingeJoint2D>();
+        rb->SetVelocity({-20, 7});
+        rb->SetAngularVelocity(500);
+        game::kit::OutOfHand(*rb, grip, c.impulse);
+        EXPECT_FALSE(grip->enabled());
+        EXPECT_NEAR((rb->velocity() - c.impulse / rb->mass()).Length(), 0, 1e-3f) << "stopped, then pushed";
+        EXPECT_FLOAT_EQ(rb->angularVelocity(), 0);
+
+        const eng::Rigidbody2D& hand = *f.pd->mainsR[0];
+        rb->SetPosition(hand.position() + c.off);
+        rb->SetAngularVelocity(c.spin);
+        game::kit::BackOnHand(*rb, grip, hand);
+        EXPECT_TRUE(grip->enabled());
+        EXPECT_NEAR((rb->position() - hand.position()).Length(), 0, 1e-3f);
+        EXPECT_NEAR(eng::math::DeltaAngle(rb->rotation(), hand.rotation()), 0, 1e-3f)
+            << "at the hand's angle";
+        Step();
+        EXPECT_LT((rb->position() - hand.position()).Length(), 0.3f) << "held there by the hinge";
+    }
 }
 
 }  // namespace

@@ -143,12 +143,11 @@ void LaserswordLaunch::OnActivated() {
     returnSpeed = 0;
     TimeLaunched = 0;
     FirstTime = true;
-    if (lasersword && lasersword->hj) lasersword->hj->SetEnabled(false);
     if (eng::Rigidbody2D* rb = lasersword ? lasersword->Rb : nullptr) {
-        rb->SetVelocity({});
-        rb->SetAngularVelocity(0);
-        rb->AddForce(PowerHit * (LaunchSpeed * kThrowBoost), eng::ForceMode::Impulse);
+        kit::OutOfHand(*rb, lasersword->hj, PowerHit * (LaunchSpeed * kThrowBoost));
         rb->SetGravityScale(0);
+    } else if (lasersword && lasersword->hj) {
+        lasersword->hj->SetEnabled(false);
     }
     if (telep) telep->SetEnabled(true);
     Contact = false;
@@ -180,12 +179,7 @@ void LaserswordLaunch::Act() {
 void LaserswordLaunch::Catch() {
     if (telep) telep->SetEnabled(false);
     if (lasersword && lasersword->rbAttached && rbLasersword) {
-        const eng::Rigidbody2D& hand = *lasersword->rbAttached;
-        rbLasersword->SetRotation(hand.rotation());
-        rbLasersword->MoveRotation(hand.rotation());
-        if (lasersword->hj) lasersword->hj->SetEnabled(true);
-        rbLasersword->MoveRotation(hand.rotation());
-        rbLasersword->SetPosition(hand.position());
+        kit::BackOnHand(*rbLasersword, lasersword->hj, *lasersword->rbAttached);
     } else if (lasersword && lasersword->hj) {
         lasersword->hj->SetEnabled(true);
     }

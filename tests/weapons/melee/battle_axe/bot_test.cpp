@@ -9,11 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 
 #include "battle_axe_fixture.h"
-#include "fighter/bot_ai.h"
-#include "fighter/stickman_manag.h"
 #include "weapons/framework/weapon_assets.h"
 
 namespace {
@@ -21,11 +18,6 @@ namespace {
 using battle_axe_test::BattleAxeFixture;
 using game::BattleAxeLaunch;
 namespace ba = game::battle_axe;
-
-int Matches() {
-    const char* s = std::getenv("RA_DUEL_SEEDS");
-    return s ? std::max(1, std::atoi(s)) : 1;
-}
 
 class BattleAxeBots : public BattleAxeFixture {};
 
@@ -35,22 +27,13 @@ TEST_F(BattleAxeBots, EveryThrowComesBackAndAllThreeAbilitiesFire) {
     const int bound = duration + BattleAxeLaunch::kCatchBound;
     std::array<int, 3> fired{};
     int throws = 0, pulledIn = 0, longest = 0;
-    for (int match = 1; match <= Matches(); ++match) {
+    for (int match = 1; match <= BotMatches(); ++match) {
         SCOPED_TRACE("match " + std::to_string(match));
-        SetUp();
-        eng::Random::Seed(static_cast<std::uint64_t>(match));
-        gm->HealthBar = true;
-        world->CreateObject("StickmanManag")->AddComponent<game::StickmanManag>();
-        std::array<weapons_test::Fighter, 2> bots{Enter({-12, 0}, 0, 0), Enter({12, 0}, 1, 1)};
-        std::array<game::BattleAxedCont*, 2> axes{};
+        std::array<weapons_test::Fighter, 2> bots;
+        const std::array<game::BattleAxedCont*, 2> axes =
+            StartBotMatch<game::BattleAxedCont>(match, battle_axe_test::kBattleAxe, bots);
+        ASSERT_TRUE(axes[0] && axes[1]);
         std::array<int, 2> out{}, cooldown{};
-        for (std::size_t i = 0; i < 2; ++i) {
-            auto* ai = bots[i].pd->gameObject()->AddComponent<game::BotAi>();
-            ai->level = 2;
-            axes[i] = dynamic_cast<game::BattleAxedCont*>(
-                ArmNumber(bots[i], battle_axe_test::kBattleAxe, static_cast<int>(i)));
-            ASSERT_NE(axes[i], nullptr);
-        }
         for (int tick = 0; tick < kTicks; ++tick) {
             Step();
             for (std::size_t i = 0; i < 2; ++i) {
