@@ -5,7 +5,8 @@
 // are made anew); still, the same frame is drawn again and again. Only the drawing is timed. The frame time
 // is reported next to a plain copy of one full-screen texture on the same target, in the same run: the least
 // that any frame costs on this machine, whatever the scene. Both are also given in processor time
-// (frame_cpu_ms, x_copy_cpu), which holds when other work shares the machine.
+// (frame_cpu_ms, x_copy_cpu), which holds when other work shares the machine. made_per_frame counts the
+// shape pictures a frame makes anew (turning limbs, a zooming camera), pictures those kept at the end.
 //
 // Arguments: the arena's map number, the width and the height of the target, live or still.
 #include <SDL.h>
@@ -110,6 +111,7 @@ void BM_ArenaFrame(benchmark::State& state) {
 
         const CopyTime copy = FullScreenCopySeconds(*sdl);
         double spent = 0, cpu = 0;
+        const std::size_t madeBefore = sdl->shapeCache().made();
         const bool live = state.range(3) != 0;
         for (auto _ : state) {
             if (live) world.Frame(kDt);
@@ -127,6 +129,10 @@ void BM_ArenaFrame(benchmark::State& state) {
         state.counters["frame_cpu_ms"] = 1e3 * frameCpu;
         state.counters["x_copy_cpu"] = copy.cpu > 0 ? frameCpu / copy.cpu : 0;
         state.counters["renderers"] = rs->drawnCount();
+        state.counters["made_per_frame"] = static_cast<double>(sdl->shapeCache().made() - madeBefore) /
+                                           static_cast<double>(state.iterations());
+        state.counters["pictures"] =
+            static_cast<double>(sdl->shapeCache().count() + sdl->imageCache().count());
         // To look at what was measured.
         if (const char* file = std::getenv("RA_BENCH_ARENA_PNG")) {
             rs->RequestScreenshotNow(std::string(file) + "-" + std::to_string(map) + "-" +

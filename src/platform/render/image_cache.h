@@ -39,7 +39,8 @@ class ImageCache {
     // Pictures larger than this on a side are not cached: the caller draws triangles instead.
     static constexpr int kMaxSide = 2048;
     static constexpr std::size_t kDefaultBudget = 16u << 20;
-    static constexpr std::size_t kMaxEntries = 2048;
+    // Bounded in number as the shape pictures are (see ShapeCache::kMaxEntries).
+    static constexpr std::size_t kMaxEntries = 512;
 
     explicit ImageCache(SDL_Renderer* renderer, std::size_t budgetBytes = kDefaultBudget);
     ~ImageCache();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/render/mesh_builder.h"
 #include "platform/render/style.h"
 
 namespace eng {
@@ -38,6 +39,26 @@ void LineRenderer::Draw(RenderContext& ctx) {
     }
     Affine2 m = useWorldSpace ? ctx.worldToDevice : ctx.worldToDevice * LocalToWorld();
     ctx.mesh.Strip(m, pts_.data(), widths_.data(), colors_.data(), total, numCapVertices > 0);
+}
+
+bool LineRenderer::OpaqueCover(const RenderContext& ctx, PixelRect& cover) const {
+    if (positionCount() != 2 || loop || numCapVertices > 0 || useGradient) return false;
+    const float width = startWidth * widthMultiplier;
+    if (startWidth != endWidth || !(width > 0)) return false;
+    if (Color32::From(startColor).a != 255 || Color32::From(endColor).a != 255) return false;
+    const Vec2 a = positions_[0], b = positions_[1];
+    const Vec2 along = (b - a).Normalized();
+    if (along.SqrLength() == 0) return false;
+    const Vec2 side = Vec2{-along.y, along.x} * (0.5f * width);
+    const Affine2 m = useWorldSpace ? ctx.worldToDevice : ctx.worldToDevice * LocalToWorld();
+    ShapeDesc box;
+    if (!MeshBuilder::AxisBox(m.Apply(a + side), m.Apply(a - side), m.Apply(b - side), m.Apply(b + side),
+                              startColor, box))
+        return false;
+    // The bands of its colours are whole-pixel boxes; a pixel in from each side, whatever rounding
+    // their edges took.
+    box.size -= Vec2{2, 2};
+    return box.size.x > 0 && box.size.y > 0 && ctx.device.OpaqueCover(box, cover);
 }
 
 Vec2 AnchorFraction(TextAnchor a) {

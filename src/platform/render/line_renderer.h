@@ -40,6 +40,9 @@ class LineRenderer : public Behaviour<LineRenderer, Renderer> {
 
     Rect2 bounds() const override;
     void Draw(RenderContext& ctx) override;
+    // A straight opaque line of even width along an axis of the screen (a sky's gradient) covers
+    // its box, less a pixel at its sides.
+    bool OpaqueCover(const RenderContext& ctx, PixelRect& cover) const override;
 
   private:
     std::vector<Vec3> positions_;

@@ -28,6 +28,10 @@ const char* SdlRenderDevice::FontPath(bool bold) {
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
     : renderer_(renderer), shapes_(renderer), images_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0 ||
+                std::string_view(info.name) == "software";
+    turnsCopies_ = !software_;
     UpdateOutputSize();
 }
 
@@ -76,7 +80,14 @@ void SdlRenderDevice::Clear(Color color) {
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     if (hidden_.empty()) {
-        SDL_RenderClear(renderer_);
+        if (surface_ && surface_->format->format == SDL_PIXELFORMAT_RGB888) {
+            // The whole target, whatever the clip.
+            const SDL_Rect all{0, 0, width_, height_};
+            SDL_RenderFlush(renderer_);
+            FillTarget(&all, 1, all, {c.r, c.g, c.b, 255});
+        } else {
+            SDL_RenderClear(renderer_);
+        }
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -128,11 +139,69 @@ void SdlRenderDevice::VisibleParts(const SDL_Rect& rect, std::vector<SDL_Rect>& 
 
 void SdlRenderDevice::Fill(const SDL_Rect& rect) {
     if (hidden_.empty()) {
-        SDL_RenderFillRect(renderer_, &rect);
+        FillRects(&rect, 1);
         return;
     }
     VisibleParts(rect, parts_);
-    if (!parts_.empty()) SDL_RenderFillRects(renderer_, parts_.data(), static_cast<int>(parts_.size()));
+    if (!parts_.empty()) FillRects(parts_.data(), parts_.size());
+}
+
+void SdlRenderDevice::FillRects(const SDL_Rect* rects, std::size_t count) {
+    Uint8 r, g, b, a;
+    SDL_BlendMode mode;
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    SDL_GetRenderDrawBlendMode(renderer_, &mode);
+    if (!surface_ || surface_->format->format != SDL_PIXELFORMAT_RGB888 ||
+        (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_NONE)) {
+        SDL_RenderFillRects(renderer_, rects, static_cast<int>(count));
+        return;
+    }
+    if (mode == SDL_BLENDMODE_BLEND && a == 0) return;
+    SDL_RenderFlush(renderer_);  // what was asked before lies under it
+    FillTarget(rects, count, clip_ ? *clip_ : SDL_Rect{0, 0, width_, height_},
+               {r, g, b, mode == SDL_BLENDMODE_NONE ? Uint8{255} : a});
+}
+
+void SdlRenderDevice::FillTarget(const SDL_Rect* rects, std::size_t count, const SDL_Rect& bounds,
+                                 SDL_Color c) {
+    // On the off-screen target, filled here with the same sums as SDL's, so the same pixels:
+    // SDL fills with stores that pass the cache by, so that every blend drawn over the fill
+    // waits for memory; and its blending loop takes several times as long per pixel.
+    auto rowAt = [this](int x, int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch) + x;
+    };
+    const Uint8 r = c.r, g = c.g, b = c.b, a = c.a;
+    if (a == 255) {
+        const Uint32 value = Uint32{r} << 16 | Uint32{g} << 8 | b;
+        for (std::size_t i = 0; i < count; ++i) {
+            SDL_Rect part;
+            if (!SDL_IntersectRect(&rects[i], &bounds, &part)) continue;
+            for (int y = part.y; y < part.y + part.h; ++y)
+                SDL_memset4(rowAt(part.x, y), value, static_cast<std::size_t>(part.w));
+        }
+        return;
+    }
+    // The colour weighted by its alpha, plus the pixel's weighted by the rest, each rounded down.
+    const Uint32 inva = 255u - a;
+    // Red and blue side by side in two 16-bit lanes, green alone: a product of two bytes fits a
+    // lane, and (v + 1 + (v >> 8)) >> 8 is v / 255 for all of them.
+    const Uint32 colour = (r * Uint32{a} / 255) << 16 | (g * Uint32{a} / 255) << 8 | (b * Uint32{a} / 255);
+    auto div255 = [](Uint32 v, Uint32 lanes, Uint32 ones) {
+        return ((v + ones + ((v >> 8) & lanes)) >> 8) & lanes;
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        SDL_Rect part;
+        if (!SDL_IntersectRect(&rects[i], &bounds, &part)) continue;
+        for (int y = part.y; y < part.y + part.h; ++y) {
+            Uint32* row = rowAt(part.x, y);
+            for (int x = 0; x < part.w; ++x) {
+                const Uint32 d = row[x];
+                const Uint32 rb = div255((d & 0x00ff00ffu) * inva, 0x00ff00ffu, 0x00010001u);
+                const Uint32 gg = div255(((d >> 8) & 0xffu) * inva, 0xffu, 1u) << 8;
+                row[x] = (d & 0xff000000u) | (rb + gg + colour);
+            }
+        }
+    }
 }
 
 void SdlRenderDevice::Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst) {
@@ -148,12 +217,78 @@ void SdlRenderDevice::Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_
     }
 }
 
-void SdlRenderDevice::DrawBatchAroundHidden(SDL_Texture* tex) {
-    // Triangles wholly hidden are left out; small ones are drawn as they are; the few large
-    // ones that reach a hidden rectangle are drawn once in each visible part of their box,
-    // clipped to it (the same pixels there, none elsewhere). All in their order, each call
-    // given only the vertices it draws.
+void SdlRenderDevice::DrawSpans(const SDL_Vertex* tri) {
+    // As SDL's software rasteriser takes them: the corners cut to whole pixels, the pixels whose
+    // centres lie inside, and of those on an edge, the ones on a left edge (horizontal edges,
+    // between whole pixels, pass no centre). Triangles sharing an edge then neither overlap nor
+    // leave a gap. Worked out in whole numbers, at half-pixel steps: every triangle asking about
+    // an edge gets the same answer.
+    struct Corner {
+        std::int64_t x, y;
+    };
+    Corner p[3];
+    for (int i = 0; i < 3; ++i)
+        p[i] = {2 * static_cast<std::int64_t>(tri[i].position.x),
+                2 * static_cast<std::int64_t>(tri[i].position.y)};
+    const std::int64_t top = std::min({p[0].y, p[1].y, p[2].y}), bottom = std::max({p[0].y, p[1].y, p[2].y});
+    // Rows whose centre 2y+1 lies between the top and the bottom.
+    const int y0 = static_cast<int>(std::clamp<std::int64_t>(top / 2, 0, height_));
+    const int y1 = static_cast<int>(std::clamp<std::int64_t>(bottom / 2, 0, height_));
+    // The least x whose centre lies at or right of an edge on row y: (2x+1)*dy >= n.
+    auto ceilDiv = [](std::int64_t a, std::int64_t b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); };
+    spans_.clear();
+    for (int y = y0; y < y1; ++y) {
+        const std::int64_t yc = 2 * static_cast<std::int64_t>(y) + 1;
+        std::int64_t from[2];  // the first pixel at or right of each crossing edge
+        double at[2];
+        int found = 0;
+        for (int e = 0; e < 3 && found < 2; ++e) {
+            Corner a = p[e], b = p[(e + 1) % 3];
+            if (a.y > b.y) std::swap(a, b);
+            if (!(a.y < yc && yc < b.y)) continue;
+            const std::int64_t dy = b.y - a.y, n = a.x * dy + (b.x - a.x) * (yc - a.y);
+            from[found] = ceilDiv(n - dy, 2 * dy);
+            at[found] = static_cast<double>(n) / static_cast<double>(dy);
+            ++found;
+        }
+        if (found < 2) continue;
+        const int l = at[0] <= at[1] ? 0 : 1;
+        const int x0 = static_cast<int>(std::clamp<std::int64_t>(from[l], 0, width_));
+        const int x1 = static_cast<int>(std::clamp<std::int64_t>(from[1 - l], 0, width_));
+        if (x1 <= x0) continue;
+        // Rows of the same run make one taller rectangle.
+        if (!spans_.empty()) {
+            SDL_Rect& last = spans_.back();
+            if (last.x == x0 && last.w == x1 - x0 && last.y + last.h == y) {
+                ++last.h;
+                continue;
+            }
+        }
+        spans_.push_back({x0, y, x1 - x0, 1});
+    }
+    if (spans_.empty()) return;
+    if (!hidden_.empty()) {
+        rows_.swap(spans_);
+        spans_.clear();
+        for (const SDL_Rect& r : rows_) {
+            VisibleParts(r, parts_);
+            spans_.insert(spans_.end(), parts_.begin(), parts_.end());
+        }
+        if (spans_.empty()) return;
+    }
+    const SDL_Color c = tri[0].color;
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    FillRects(spans_.data(), spans_.size());
+}
+
+void SdlRenderDevice::DrawBatchPieces(SDL_Texture* tex) {
+    // Triangles wholly hidden are left out; small ones are drawn as they are; on the software
+    // renderer, large plain opaque ones are filled row by row (see-through ones are blended by
+    // SDL with sums of its own, kept so that pictures stay as they were); the few other large ones that reach
+    // a hidden rectangle are drawn once in each visible part of their box, clipped to it (the same pixels
+    // there, none elsewhere). All in their order, each call given only the vertices it draws.
     constexpr float kLarge = 64 * 64;
+    constexpr float kSpans = 24 * 24;  // below this, a scratch picture costs little
     smallRun_.clear();
     auto drawRun = [&] {
         if (!smallRun_.empty())
@@ -178,6 +313,15 @@ void SdlRenderDevice::DrawBatchAroundHidden(SDL_Texture* tex) {
                            static_cast<int>(std::ceil(x1 - x0)) + 3,
                            static_cast<int>(std::ceil(y1 - y0)) + 3};
         if (Hidden(box)) continue;
+        auto same = [](SDL_Color a, SDL_Color b) {
+            return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+        };
+        if (software_ && !tex && (x1 - x0) * (y1 - y0) >= kSpans && tri[0].color.a == 255 &&
+            same(tri[0].color, tri[1].color) && same(tri[0].color, tri[2].color)) {
+            drawRun();
+            DrawSpans(tri);
+            continue;
+        }
         VisibleParts(box, parts_);
         const bool reached = parts_.size() != 1 || parts_[0].w != box.w || parts_[0].h != box.h;
         if (!reached || (x1 - x0) * (y1 - y0) < kLarge) {
@@ -247,11 +391,11 @@ void SdlRenderDevice::FlushBatch() {
         // Opaque shapes need no blending: the software rasteriser then fills instead of mixing.
         bool opaque = batchOpaque_ && !tex;
         if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        if (hidden_.empty()) {
+        if (hidden_.empty() && (tex || !software_)) {
             SDL_RenderGeometry(renderer_, tex, batch_.data(), static_cast<int>(batch_.size()),
                                batchIndices_.data(), static_cast<int>(batchIndices_.size()));
         } else {
-            DrawBatchAroundHidden(tex);
+            DrawBatchPieces(tex);
         }
         if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
@@ -291,6 +435,13 @@ void SdlRenderDevice::DrawShape(const ShapeDesc& s) {
         DrawSliced(core, slices);
         return;
     }
+    if (turnsCopies_) {
+        Vec2 center, size;
+        if (SDL_Texture* tex = shapes_.GetScalable(s, center, size)) {
+            CopyTurned(tex, center, size, s.kind == ShapeKind::Circle ? 0.0f : s.degrees);
+            return;
+        }
+    }
     PixelRect where;
     if (SDL_Texture* tex = shapes_.Get(s, where)) {
         SDL_Rect dst{where.x, where.y, where.w, where.h};
@@ -302,6 +453,20 @@ void SdlRenderDevice::DrawShape(const ShapeDesc& s) {
     mesh.ShapeTriangles(s);
     DrawTriangles(mesh.vertices.data(), static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
                   static_cast<int>(mesh.indices.size()), nullptr);
+}
+
+void SdlRenderDevice::CopyTurned(SDL_Texture* tex, Vec2 center, Vec2 size, float degrees) {
+    const SDL_FRect dst{center.x - 0.5f * size.x, center.y - 0.5f * size.y, size.x, size.y};
+    // Turned, it reaches at most its diagonal from its centre.
+    const float reach = 0.5f * std::sqrt(size.x * size.x + size.y * size.y) + 1;
+    if (Hidden({static_cast<int>(std::floor(center.x - reach)),
+                static_cast<int>(std::floor(center.y - reach)), static_cast<int>(std::ceil(2 * reach)) + 1,
+                static_cast<int>(std::ceil(2 * reach)) + 1}))
+        return;
+    if (degrees == 0)
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, degrees, nullptr, SDL_FLIP_NONE);
 }
 
 void SdlRenderDevice::DrawSliced(SDL_Texture* core, const ShapeCache::Slices& sl) {
@@ -402,18 +567,8 @@ bool SdlRenderDevice::DrawTurnedImage(const ImageDesc& img) {
     if (!tex) return false;
     FlushBatch();
     SDL_SetTextureAlphaMod(tex, tint.a);
-    Vec2 centre = (c[0] + c[2]) * 0.5f;
-    SDL_FRect dst{centre.x - 0.5f * static_cast<float>(part.width),
-                  centre.y - 0.5f * static_cast<float>(part.height), static_cast<float>(part.width),
-                  static_cast<float>(part.height)};
-    // Turned, it reaches at most its diagonal from its centre.
-    const float reach = 0.5f * std::sqrt(dst.w * dst.w + dst.h * dst.h) + 1;
-    if (Hidden({static_cast<int>(std::floor(centre.x - reach)),
-                static_cast<int>(std::floor(centre.y - reach)), static_cast<int>(std::ceil(2 * reach)) + 1,
-                static_cast<int>(std::ceil(2 * reach)) + 1}))
-        return true;
-    double degrees = std::atan2(across.y, across.x) * kRad2Deg;
-    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, degrees, nullptr, SDL_FLIP_NONE);
+    CopyTurned(tex, (c[0] + c[2]) * 0.5f, {static_cast<float>(part.width), static_cast<float>(part.height)},
+               std::atan2(across.y, across.x) * kRad2Deg);
     return true;
 }
 

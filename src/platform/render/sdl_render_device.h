@@ -51,6 +51,12 @@ class SdlRenderDevice : public RenderDevice {
 
     // Re-reads the output size (after the window was resized or moved to another display).
     void UpdateOutputSize();
+    // Whether turned and scaled shapes are copied from shared unturned pictures, turned and
+    // scaled by the renderer, rather than from pictures made at their own size and angle. On
+    // by itself for a renderer that turns its copies at no cost (not SDL's software one, whose
+    // turned copy costs many times a plain one); tests set it to check one way against the other.
+    bool turnsCopies() const { return turnsCopies_; }
+    void SetTurnsCopies(bool on) { turnsCopies_ = on; }
     SDL_Renderer* renderer() const { return renderer_; }
     // The off-screen surface, or null when drawing into a window.
     SDL_Surface* surface() const { return surface_; }
@@ -77,16 +83,30 @@ class SdlRenderDevice : public RenderDevice {
     };
 
     void FlushBatch();
-    void DrawBatchAroundHidden(SDL_Texture* texture);
+    // The batch triangle by triangle: leaving out what is hidden, and on the software renderer
+    // filling large plain opaque triangles as rows of pixels (see DrawSpans).
+    void DrawBatchPieces(SDL_Texture* texture);
+    // A plain opaque triangle as runs of whole pixels, those whose centres it holds (as SDL's own
+    // rasteriser takes them), filled as rectangles outside the hidden ones. SDL's software
+    // renderer blends a triangle through a scratch picture of its box, made and freed each time:
+    // several times the cost of filling its rows.
+    void DrawSpans(const SDL_Vertex* triangle);
+    std::vector<SDL_Rect> spans_, rows_;
     // Drawing that leaves out the hidden rectangles (see SetHidden): a fill with the current
     // colour and blend mode, a copy at the size of its source, and whether a box is hidden whole.
     void Fill(const SDL_Rect& rect);
+    // Rectangles filled with the current colour and blend mode (the hidden ones not left out).
+    void FillRects(const SDL_Rect* rects, std::size_t count);
+    // The same on the off-screen target, within bounds: opaque when c.a is 255, else blended.
+    void FillTarget(const SDL_Rect* rects, std::size_t count, const SDL_Rect& bounds, SDL_Color c);
     void Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst);
     bool Hidden(const SDL_Rect& box) const;
     // The parts of a rectangle outside every hidden one (the rectangle whole when too many).
     void VisibleParts(const SDL_Rect& rect, std::vector<SDL_Rect>& out) const;
     // A shape in slices from its core picture (see ShapeCache::GetCore).
     void DrawSliced(SDL_Texture* core, const ShapeCache::Slices& slices);
+    // A picture copied at a size, turned about its centre; left out when hidden whole.
+    void CopyTurned(SDL_Texture* texture, Vec2 center, Vec2 size, float degrees);
     // A run of pixels along one axis of a sliced shape: where it is in the core and in the whole.
     struct SliceRun {
         int from, to, length;
@@ -107,6 +127,8 @@ class SdlRenderDevice : public RenderDevice {
     bool ownsRenderer_ = false;
     int width_ = 0, height_ = 0;
     bool ttfReady_ = false;
+    bool software_ = true;  // SDL's software renderer
+    bool turnsCopies_ = false;
     std::uint64_t frame_ = 0;
 
     std::vector<SDL_Rect> hidden_;

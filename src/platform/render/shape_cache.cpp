@@ -72,8 +72,17 @@ ShapeCache::Key ShapeCache::MakeKey(const ShapeDesc& s) {
     k.fill = Color32::From(s.fill);
     k.rim = k.outline > 0 ? Color32::From(s.outlineColor) : Color32{};
     // Circles look the same at any angle; the other shapes after half a turn, and a square
-    // after a quarter.
-    long deg = std::isfinite(s.degrees) ? std::lround(std::fmod(s.degrees, 360.0f)) : 0;
+    // after a quarter. Angles go in whole degrees, or in coarser steps (dividing a quarter turn)
+    // for small shapes: no point of a shape turned by half a step moves by more than a third of
+    // a pixel, less than the half pixel its picture's place is rounded to. A small limb that
+    // turns then makes fewer pictures.
+    long step = 1;
+    const float reach = 0.5f * std::hypot(Unquantise(k.w), Unquantise(k.h));
+    for (long coarser : {2, 3, 5, 6, 9, 10, 15})
+        if (reach * (0.5f * static_cast<float>(coarser) * kDeg2Rad) <= 1.0f / 3.0f) step = coarser;
+    long deg = std::isfinite(s.degrees)
+                   ? std::lround(std::fmod(s.degrees, 360.0f) / static_cast<float>(step)) * step
+                   : 0;
     long period = s.kind == ShapeKind::Circle ? 1 : k.w == k.h ? 90 : 180;
     k.angle = static_cast<std::uint16_t>(((deg % period) + period) % period);
     return k;
@@ -93,6 +102,11 @@ ShapeDesc ShapeCache::FromKey(const Key& k) {
 
 ShapeCache::Picture ShapeCache::Rasterise(const ShapeDesc& s, bool everyPixel) {
     Picture pic;
+    Rasterise(s, pic, everyPixel);
+    return pic;
+}
+
+void ShapeCache::Rasterise(const ShapeDesc& s, Picture& pic, bool everyPixel) {
     Vec2 half = s.size * 0.5f;
     if (s.kind == ShapeKind::Circle) half.y = half.x;
     float rad = s.degrees * kDeg2Rad;
@@ -102,8 +116,15 @@ ShapeCache::Picture ShapeCache::Rasterise(const ShapeDesc& s, bool everyPixel) {
     float by = std::fabs(half.x * sn) + std::fabs(half.y * cs);
     pic.width = static_cast<int>(std::ceil(2 * bx)) + 2;
     pic.height = static_cast<int>(std::ceil(2 * by)) + 2;
-    if (pic.width > kMaxSide || pic.height > kMaxSide) return {};
-    pic.pixels.resize(static_cast<std::size_t>(pic.width) * static_cast<std::size_t>(pic.height));
+    if (pic.width > kMaxSide || pic.height > kMaxSide) {
+        pic.pixels.clear();
+        return;
+    }
+    // Pixels left empty take the colour of the edge next to them: a copy scaled with a smooth
+    // filter then fades the edge out instead of darkening it.
+    const Color32 outer = Color32::From(s.outline > 0 ? s.outlineColor : s.fill);
+    pic.pixels.assign(static_cast<std::size_t>(pic.width) * static_cast<std::size_t>(pic.height),
+                      Color32{outer.r, outer.g, outer.b, 0});
     float fr = s.fill.r, fg = s.fill.g, fb = s.fill.b, fa = s.fill.a;
     float rr = s.outlineColor.r, rg = s.outlineColor.g, rb = s.outlineColor.b, ra = s.outlineColor.a;
     bool rim = s.outline > 0;
@@ -111,10 +132,10 @@ ShapeCache::Picture ShapeCache::Rasterise(const ShapeDesc& s, bool everyPixel) {
     auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     // A pixel covered by the outer edge (outer) and by the fill's edge (inner), each 0..1: the
     // fill over the outline, as two blends would lay them.
-    auto blend = [&](float outer, float inner) {
-        float af = fa * inner, ar = rim ? ra * outer : 0.0f;
+    auto blend = [&](float outside, float inside) {
+        float af = fa * inside, ar = rim ? ra * outside : 0.0f;
         float a = af + ar * (1 - af);
-        if (a <= 0) return Color32{};
+        if (a <= 0) return Color32{outer.r, outer.g, outer.b, 0};
         float wr = ar * (1 - af);
         return Color32{byte((fr * af + rr * wr) / a), byte((fg * af + rg * wr) / a),
                        byte((fb * af + rb * wr) / a), byte(a)};
@@ -201,20 +222,23 @@ ShapeCache::Picture ShapeCache::Rasterise(const ShapeDesc& s, bool everyPixel) {
             break;
         }
     }
-    return pic;
 }
 
 const TextureLru<ShapeCache::Key, ShapeCache::KeyHash, ShapeCache::Size>::Entry* ShapeCache::Find(
     const Key& key) {
     const auto* e = store_.Find(key);
     if (e) return e;
-    Picture pic = Rasterise(FromKey(key));
+    // Made in the same buffer each time: no new memory for every picture.
+    Picture& pic = scratch_;
+    Rasterise(FromKey(key), pic);
     if (pic.pixels.empty()) return nullptr;
+    ++made_;
     SDL_Texture* tex =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pic.width, pic.height);
     if (!tex) return nullptr;
     SDL_UpdateTexture(tex, nullptr, pic.pixels.data(), pic.width * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     const Color32 middle =
         pic.pixels[static_cast<std::size_t>(pic.height / 2) * static_cast<std::size_t>(pic.width) +
                    static_cast<std::size_t>(pic.width / 2)];
@@ -248,6 +272,26 @@ SDL_Texture* ShapeCache::GetCore(const ShapeDesc& shape, Slices& slices) {
     slices.cutX = cutX > 0 ? reach : 0;
     slices.cutY = cutY > 0 ? reach : 0;
     slices.middle = e->value.middle;
+    return e->texture;
+}
+
+SDL_Texture* ShapeCache::GetScalable(const ShapeDesc& shape, Vec2& center, Vec2& size) {
+    const float w = std::fabs(shape.size.x),
+                h = shape.kind == ShapeKind::Circle ? w : std::fabs(shape.size.y);
+    const float longest = std::max(w, h);
+    if (!(longest > 0.25f) || !std::isfinite(longest)) return nullptr;
+    // The whole shape scaled alike to the nearest step of its longest side: round ends stay round.
+    const float step = std::round(std::log(longest) / std::log(kScaleStep));
+    const float scale = std::pow(kScaleStep, step) / longest;
+    ShapeDesc unturned = shape;
+    unturned.size = shape.size * scale;
+    unturned.cornerRadius *= scale;
+    unturned.outline *= scale;
+    unturned.degrees = 0;
+    const auto* e = Find(MakeKey(unturned));
+    if (!e) return nullptr;
+    center = shape.center;
+    size = {static_cast<float>(e->value.width) / scale, static_cast<float>(e->value.height) / scale};
     return e->texture;
 }
 

@@ -28,8 +28,11 @@ class ShapeCache {
     // Pictures larger than this on a side are not cached: the caller draws triangles instead.
     static constexpr int kMaxSide = 1024;
     static constexpr std::size_t kDefaultBudget = 24u << 20;
-    // Small pictures still cost an SDL texture each: their number is bounded too.
-    static constexpr std::size_t kMaxEntries = 4096;
+    // Small pictures still cost an SDL texture each: their number is bounded too. SDL's software
+    // renderer keeps on its target a list of every texture copied onto it, searched from the
+    // newest whenever one is destroyed: with thousands kept, each picture dropped for a new size
+    // or angle walked thousands of entries (the costliest part of a live frame).
+    static constexpr std::size_t kMaxEntries = 512;
 
     explicit ShapeCache(SDL_Renderer* renderer, std::size_t budgetBytes = kDefaultBudget);
     ~ShapeCache();
@@ -54,11 +57,21 @@ class ShapeCache {
     // The core of a shape to draw in slices, or null when it is to be drawn whole.
     SDL_Texture* GetCore(const ShapeDesc& shape, Slices& slices);
 
+    // For a renderer that turns and scales its copies at no cost (a graphics card's): the
+    // unturned picture of a shape at a size near its own (sizes go in steps of a few percent),
+    // and where to copy it, scaled to the shape's size, before it is turned by the shape's
+    // angle about its centre. A turning limb and a zooming camera then make no new picture.
+    SDL_Texture* GetScalable(const ShapeDesc& shape, Vec2& center, Vec2& size);
+    // The step between the sizes of two scalable pictures, as a ratio.
+    static constexpr float kScaleStep = 1.04f;
+
     // Destroys every picture (before the renderer goes).
     void Clear() { store_.Clear(); }
 
     std::size_t bytes() const { return store_.bytes(); }
     std::size_t count() const { return store_.count(); }
+    // Pictures made so far (the benchmark's figure of how often a frame makes new ones).
+    std::size_t made() const { return made_; }
 
     // A shape's picture as straight-alpha RGBA rows from the top (for the cache and its tests).
     struct Picture {
@@ -68,6 +81,8 @@ class ShapeCache {
     // With everyPixel, the plain way that works out every pixel on its own (for tests: the
     // pictures are the same).
     static Picture Rasterise(const ShapeDesc& shape, bool everyPixel = false);
+    // The same into a picture whose memory is used again.
+    static void Rasterise(const ShapeDesc& shape, Picture& into, bool everyPixel = false);
 
   private:
     struct Key {
@@ -91,6 +106,8 @@ class ShapeCache {
 
     SDL_Renderer* renderer_;
     TextureLru<Key, KeyHash, Size> store_;
+    std::size_t made_ = 0;
+    Picture scratch_;
 };
 
 }  // namespace eng

@@ -11,6 +11,7 @@
 
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/render_system.h"
 #include "platform/render/sdl_render_device.h"
@@ -27,51 +28,67 @@ std::uint32_t Pixel(SDL_Surface* s, int x, int y) {
     return px;
 }
 
-// A sprite drawn over a black and over a white target leaves the same pixels in its cover.
+// A renderer drawn over a black and over a white target leaves the same pixels in its cover.
 TEST(Covers, ACoverIsOpaqueWhateverLayUnder) {
     struct Case {
         const char* what;
-        std::function<void(SpriteRenderer&)> make;
+        std::function<Renderer*(GameObject&)> make;
         float turn;
+        bool claims;
+    };
+    auto sprite = [](std::function<void(SpriteRenderer&)> look) {
+        return [look](GameObject& o) -> Renderer* {
+            auto* s = o.AddComponent<SpriteRenderer>();
+            s->color = style::kGround;
+            look(*s);
+            return s;
+        };
+    };
+    auto sky = [](Color top, Color bottom) {
+        return [top, bottom](GameObject& o) -> Renderer* {
+            auto* line = o.AddComponent<LineRenderer>();
+            line->useWorldSpace = false;
+            line->SetPositions({{0, 1.4f, 0}, {0, -1.6f, 0}});
+            line->startWidth = line->endWidth = 4.3f;
+            line->SetColors(top, bottom);
+            return line;
+        };
     };
     const Case cases[] = {
-        {"box",
-         [](SpriteRenderer& s) {
+        {"box", sprite([](SpriteRenderer& s) {
              s.sprite = Sprite::Box({3.3f, 1.7f});
-         },
-         0},
-        {"box with a rim",
-         [](SpriteRenderer& s) {
+         }),
+         0, true},
+        {"box with a rim", sprite([](SpriteRenderer& s) {
              s.sprite = Sprite::Box({2.6f, 2.1f}).WithOutline(0.2f);
-         },
-         0},
-        {"rounded box",
-         [](SpriteRenderer& s) {
+         }),
+         0, true},
+        {"rounded box", sprite([](SpriteRenderer& s) {
              s.sprite = Sprite::RoundedBox({4.1f, 1.3f}, 0.5f).WithOutline(0.15f);
-         },
-         0},
-        {"long rounded box",
-         [](SpriteRenderer& s) {
+         }),
+         0, true},
+        {"long rounded box", sprite([](SpriteRenderer& s) {
              s.sprite = Sprite::RoundedBox({9.5f, 2.6f}, 0.6f).WithOutline(0.3f);
-         },
-         0},
-        {"rounded box, see-through rim",
-         [](SpriteRenderer& s) {
+         }),
+         0, true},
+        {"rounded box, see-through rim", sprite([](SpriteRenderer& s) {
              s.sprite = Sprite::RoundedBox({4, 2}, 0.4f).WithOutline(0.25f);
              s.sprite.outlineColor = Color(0, 0, 0, 0.5f);
-         },
-         0},
-        {"gradient",
-         [](SpriteRenderer& s) {
+         }),
+         0, true},
+        {"gradient", sprite([](SpriteRenderer& s) {
              s.sprite =
                  Sprite::VerticalGradient(Color::Rgb8(200, 30, 30), Color::Rgb8(30, 30, 200), {5, 3.3f});
-         },
-         0},
-        {"turned box claims nothing",
-         [](SpriteRenderer& s) {
+         }),
+         0, true},
+        {"turned box claims nothing", sprite([](SpriteRenderer& s) {
              s.sprite = Sprite::Box({3, 3});
-         },
-         20},
+         }),
+         20, false},
+        {"sky", sky(Color::Rgb8(90, 140, 230), Color::Rgb8(220, 230, 250)), 0, true},
+        {"sky of one colour", sky(Color::Rgb8(90, 140, 230), Color::Rgb8(90, 140, 230)), 0, true},
+        {"sky fading out claims nothing", sky(Color::Rgb8(90, 140, 230), Color(1, 1, 1, 0.5f)), 0, false},
+        {"turned sky claims nothing", sky(Color::Rgb8(90, 140, 230), Color::Rgb8(220, 230, 250)), 30, false},
     };
     for (const Case& c : cases) {
         std::uint32_t seen[2][2] = {};
@@ -83,12 +100,10 @@ TEST(Covers, ACoverIsOpaqueWhateverLayUnder) {
             w.AddSystem<RenderSystem>(nullptr);
             auto* cam = w.CreateObject("Main Camera")->AddComponent<Camera>();
             cam->orthographicSize = 4;
-            auto* o = w.CreateObject("Sprite");
+            auto* o = w.CreateObject("Drawn");
             o->transform().SetLocalPosition({0.13f, -0.27f, 0});
             o->transform().SetLocalRotation(c.turn);
-            auto* s = o->AddComponent<SpriteRenderer>();
-            s->color = style::kGround;
-            c.make(*s);
+            Renderer* s = c.make(*o);
             w.RunFixedFrames(1);
             // Drawn alone, straight onto the device, over one background or the other.
             auto dev = SdlRenderDevice::CreateOffscreen(320, 200);
@@ -107,7 +122,7 @@ TEST(Covers, ACoverIsOpaqueWhateverLayUnder) {
             seen[background][0] = Pixel(dev->surface(), 0, 0);
         }
         EXPECT_NE(seen[0][0], seen[1][0]) << c.what << ": the two backgrounds differ";
-        EXPECT_EQ(claimed[0], c.turn == 0) << c.what;
+        EXPECT_EQ(claimed[0], c.claims) << c.what;
         if (!claimed[0]) continue;
 
         EXPECT_GT(cover[0].w * cover[0].h, 1000) << c.what << ": a cover worth having";

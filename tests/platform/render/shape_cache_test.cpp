@@ -254,6 +254,134 @@ TEST(ShapeSlices, ALongBoxLooksAsItsWholePicture) {
     }
 }
 
+// Where the renderer turns and scales copies itself, turned shapes come from unturned pictures
+// of a nearby size: they land where their own turned pictures would, as large, the same way
+// round, and zooming or turning them makes no new picture.
+TEST(ShapeTurnedCopies, LookAsTheShapesOwnPictures) {
+    struct Case {
+        const char* what;
+        ShapeKind kind;
+        Vec2 size;
+        float corner, outline, degrees;
+    };
+    const Case cases[] = {
+        {"limb", ShapeKind::Capsule, {46.3f, 11.2f}, 0, 2, 31},
+        {"limb turned past a half", ShapeKind::Capsule, {40, 9.6f}, 0, 0, 213.5f},
+        {"limb standing up", ShapeKind::Capsule, {10, 44}, 0, 1.5f, -17},
+        {"turned box", ShapeKind::RoundedRect, {50.5f, 22}, 6, 3, 70},
+        {"head", ShapeKind::Circle, {23.7f, 23.7f}, 0, 2.5f, 0},
+    };
+    // Brightness of a frame drawn on black: total, middle and the direction of its long axis.
+    struct Mass {
+        double total = 0, x = 0, y = 0, axis = 0;
+    };
+    auto draw = [](const ShapeDesc& d, bool turns, Mass& mass) {
+        auto dev = SdlRenderDevice::CreateOffscreen(96, 96);
+        dev->SetTurnsCopies(turns);
+        dev->Clear(Color::Black());
+        dev->DrawShape(d);
+        dev->Present();
+        double xx = 0, xy = 0, yy = 0;
+        for (int y = 0; y < 96; ++y)
+            for (int x = 0; x < 96; ++x) {
+                Color32 p = At(dev->surface(), x, y);
+                double v = p.r + p.g + p.b, px = x + 0.5, py = y + 0.5;
+                mass.total += v;
+                mass.x += v * px;
+                mass.y += v * py;
+                xx += v * px * px;
+                xy += v * px * py;
+                yy += v * py * py;
+            }
+        mass.x /= mass.total;
+        mass.y /= mass.total;
+        xx = xx / mass.total - mass.x * mass.x;
+        xy = xy / mass.total - mass.x * mass.y;
+        yy = yy / mass.total - mass.y * mass.y;
+        mass.axis = 0.5 * std::atan2(2 * xy, xx - yy) * 180 / 3.14159265358979;
+        return dev;
+    };
+    for (const Case& c : cases) {
+        ShapeDesc d;
+        d.kind = c.kind;
+        d.size = c.size;
+        d.center = {47.3f, 48.6f};
+        d.cornerRadius = c.corner;
+        d.degrees = c.degrees;
+        d.fill = Color::Rgb8(250, 200, 40);
+        d.outline = c.outline;
+        d.outlineColor = Color::Rgb8(40, 120, 250);
+        Mass own, shared;
+        draw(d, false, own);
+        auto dev = draw(d, true, shared);
+        // SDL's software renderer cuts a copy's rectangle to whole pixels, and its own picture
+        // lies on whole pixels: a pixel of play either way.
+        EXPECT_NEAR(shared.total, own.total, 0.12 * own.total) << c.what << ": not as large";
+        EXPECT_NEAR(shared.x, own.x, 1.7) << c.what;
+        EXPECT_NEAR(shared.y, own.y, 1.7) << c.what;
+        // The shared picture is the shape's own, unturned, scaled by a few percent at most.
+        Vec2 center, size;
+        ShapeCache cache(dev->renderer());
+        ASSERT_TRUE(cache.GetScalable(d, center, size)) << c.what;
+        ShapeDesc unturned = d;
+        unturned.degrees = 0;
+        const ShapeCache::Picture pic = ShapeCache::Rasterise(unturned);
+        EXPECT_EQ(center, d.center) << c.what;
+        EXPECT_NEAR(size.x, static_cast<float>(pic.width), 1 + 0.02f * static_cast<float>(pic.width))
+            << c.what;
+        EXPECT_NEAR(size.y, static_cast<float>(pic.height), 1 + 0.02f * static_cast<float>(pic.height))
+            << c.what;
+        if (c.kind != ShapeKind::Circle) {
+            EXPECT_NEAR(shared.axis, own.axis, 1.5) << c.what << ": turned otherwise";
+        }
+        // Zoomed by a little and turned by a few degrees: still the same picture.
+        const std::size_t pictures = dev->shapeCache().count();
+        for (int i = 1; i <= 8; ++i) {
+            ShapeDesc moved = d;
+            moved.degrees += 2.5f * static_cast<float>(i);
+            moved.size = d.size * (1 + 0.002f * static_cast<float>(i));
+            moved.outline = d.outline * (1 + 0.002f * static_cast<float>(i));
+            dev->DrawShape(moved);
+        }
+        EXPECT_LE(dev->shapeCache().count(), pictures + 1) << c.what;
+    }
+}
+
+// A turning limb makes a picture per step of its angle: whole degrees for a long one, coarser
+// steps for a short one, whose points a degree moves by far less than a pixel.
+TEST(ShapeCacheAngles, ShortShapesTurnInCoarserSteps) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(target);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    ASSERT_TRUE(r);
+    struct Case {
+        const char* what;
+        Vec2 size;
+        std::size_t least, most;  // pictures made over 60 degrees
+    };
+    const Case cases[] = {
+        {"long limb", {120, 14}, 55, 61},
+        {"short limb", {16, 5}, 5, 31},
+        {"hand", {6, 6}, 1, 12},
+    };
+    for (const Case& c : cases) {
+        ShapeCache cache(r);
+        ShapeDesc d;
+        d.kind = ShapeKind::Capsule;
+        d.size = c.size;
+        d.fill = kBlue;
+        PixelRect where;
+        for (int i = 0; i < 240; ++i) {
+            d.degrees = 10 + 0.25f * static_cast<float>(i);
+            ASSERT_TRUE(cache.Get(d, where)) << c.what;
+        }
+        EXPECT_GE(cache.made(), c.least) << c.what;
+        EXPECT_LE(cache.made(), c.most) << c.what;
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+}
+
 TEST(ShapeCacheBound, OldPicturesGoFirstAndTheBudgetHolds) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_TRUE(target);
