@@ -93,7 +93,7 @@ for f in "$dir"/*.json; do
         same=$((same + 1))
     else
         echo "DIFFERENT REPORT: $name"
-        diff "$f" "$out/$name" | head -20
+        diff "$f" "$out/$name" | head -20 || true  # diff says 1 when they differ: go on counting
         status=1
     fi
 done
