@@ -18,56 +18,15 @@ namespace game {
 
 // ---- BootsCont ----
 
-std::vector<CollisionWeapon*> BootsCont::ContactParts() const {
-    std::vector<CollisionWeapon*> parts;
-    for (CollisionWeapon* p : colWeap)
-        if (p) parts.push_back(p);
-    return parts;
-}
-
 void BootsCont::OnBound(PlayerDirection& owner) {
-    for (CollisionWeapon* p : colWeap) {
-        if (!p || !p->impact) continue;
-        p->impact->forceMagnitude = kImpactForce;
-        if (auto* reach = p->impact->GetComponent<eng::CircleCollider2D>()) reach->SetRadius(kImpactRadius);
-    }
-    // Both boots meet what a running ability meets, not what a held weapon meets.
-    if (const int layer = layers::AbilityLayer(numTeam); layer >= 0) gameObject()->SetLayer(layer);
-    if (eng::GameObject* second = rbBoots[1] ? rbBoots[1]->gameObject() : nullptr) {
-        second->SetLayer(gameObject()->layer());
-        second->transform().SetParent(transform().parent(), true);
-    }
-    // Each boot on its own foot, held at the foot's centre.
-    for (std::size_t i = 0; i < kBoots; ++i) {
-        eng::Rigidbody2D* foot = i < owner.PiedsR.size() ? owner.PiedsR[i] : nullptr;
-        if (rbBoots[i] && foot) kit::Place(*rbBoots[i]->gameObject(), foot->position(), foot->rotation());
-        if (!hj[i]) continue;
-        hj[i]->autoConfigureConnectedAnchor = false;
-        hj[i]->SetConnectedAnchor({});
-        hj[i]->SetConnectedBody(foot);
-    }
+    BindToFeet(owner, kImpactForce, kImpactRadius);
     for (Jambe* leg : owner.jambes)
         if (leg) leg->revSpeed = kLegSwing;
-    for (Pied* foot : bootPied) {
-        if (!foot) continue;
-        foot->rg = owner.tete;
-        foot->DirectionJoueur = &owner;
-    }
-}
-
-std::vector<eng::GameObject*> BootsCont::PartsOutsideRoot() const {
-    if (!rbBoots[1]) return {};
-    return {rbBoots[1]->gameObject()};
 }
 
 void BootsCont::PaintTrails(eng::Color c) {
     for (eng::ParticleSystem* trail : sp)
         if (trail) trail->trailColor.colorKeys = {{c, 0}, {c, 1}};
-}
-
-void BootsCont::UpdateIndicator() {
-    if (TimeAbilityActive != 0 || !weapData || !weapData->HasAbility(AbilityActive, name())) return;
-    PaintTrails(weapData->col[static_cast<std::size_t>(AbilityActive)]);
 }
 
 void BootsCont::activePower(int numAbility, int /*NumTeam: the bound team counts*/) {
@@ -91,11 +50,6 @@ void BootsCont::setAttack(bool state) {
         if (owner->corps[i]) owner->corps[i]->SetEnabled(state);
         if (i < owner->jambes.size() && owner->jambes[i]) owner->jambes[i]->SetEnabled(state);
     }
-}
-
-void BootsCont::RemapReferences(const eng::CloneMap& m) {
-    WeaponController::RemapReferences(m);
-    m.All(hj, sp, colWeap, rbBoots, bootPied);
 }
 
 // ---- BootsDash ----

@@ -21,6 +21,7 @@
 #include "platform/audio/audio_clip.h"
 #include "weapons/framework/weapon_ability.h"
 #include "weapons/framework/weapon_controller.h"
+#include "weapons/kit/foot_pair.h"
 
 namespace eng {
 class CloneMap;
@@ -32,40 +33,23 @@ namespace game {
 
 class Pied;
 
-class BootsCont : public eng::Behaviour<BootsCont, WeaponController> {
+class BootsCont : public eng::Behaviour<BootsCont, kit::FootPairCont> {
   public:
-    static constexpr int kBoots = 2;
+    static constexpr int kBoots = kPieces;
     // The push and reach of each boot's impact burst.
     static constexpr float kImpactForce = 1045;
     static constexpr float kImpactRadius = 1.61f;
     // The swing speed of the fighter's legs in boots, degrees per second.
     static constexpr float kLegSwing = 2000;
 
-    // Boot 1's hinge to the first foot, boot 2's to the second. (The shared single hinge, indicator
-    // and contact part stay unused: each boot has its own.)
-    std::array<eng::HingeJoint2D*, kBoots> hj{};
-    // The boots' trails: their colour shows the kick ready or used.
-    std::array<eng::ParticleSystem*, kBoots> sp{};
-    std::array<CollisionWeapon*, kBoots> colWeap{};
-    std::array<eng::Rigidbody2D*, kBoots> rbBoots{};
-    // The feet on the boots.
-    std::array<Pied*, kBoots> bootPied{};
-
     void activePower(int numAbility, int NumTeam) override;
     // Switches the fighter's own feet, balance and legs on or off. A fighter that is down keeps
     // them off.
     void setAttack(bool state);
-    // Both trails take the colour.
-    void PaintTrails(eng::Color c);
-    void RemapReferences(const eng::CloneMap& m) override;
+    void PaintTrails(eng::Color c) override;
 
   protected:
-    LimbClaim ClaimForm() const override { return LimbClaim::TwoFeet; }
-    std::vector<CollisionWeapon*> ContactParts() const override;
     void OnBound(PlayerDirection& owner) override;
-    // Boot 2, moved up to the fighter beside boot 1 when bound.
-    std::vector<eng::GameObject*> PartsOutsideRoot() const override;
-    void UpdateIndicator() override;
 };
 
 class BootsDash : public eng::Behaviour<BootsDash, WeaponAbility> {

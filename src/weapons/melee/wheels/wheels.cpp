@@ -22,50 +22,15 @@ namespace game {
 
 // ---- wheelCont ----
 
-std::vector<CollisionWeapon*> wheelCont::ContactParts() const {
-    std::vector<CollisionWeapon*> parts;
-    for (CollisionWeapon* p : colWeap)
-        if (p) parts.push_back(p);
-    return parts;
-}
-
 void wheelCont::OnBound(PlayerDirection& owner) {
-    for (CollisionWeapon* p : colWeap) {
-        if (!p || !p->impact) continue;
-        p->impact->forceMagnitude = kImpactForce;
-        if (auto* reach = p->impact->GetComponent<eng::CircleCollider2D>()) reach->SetRadius(kImpactRadius);
-    }
-    // Both wheels on the team's ability layer, the second one beside the first under the fighter.
-    if (const int layer = layers::AbilityLayer(numTeam); layer >= 0) gameObject()->SetLayer(layer);
-    if (eng::GameObject* second = rbBoots[1] ? rbBoots[1]->gameObject() : nullptr) {
-        second->SetLayer(gameObject()->layer());
-        second->transform().SetParent(transform().parent(), true);
-    }
-    // Each wheel under its own foot, its hub on the foot's sole.
-    for (std::size_t i = 0; i < kWheels; ++i) {
-        eng::Rigidbody2D* foot = i < owner.PiedsR.size() ? owner.PiedsR[i] : nullptr;
-        if (!foot) continue;
-        if (rbBoots[i])
-            kit::Place(*rbBoots[i]->gameObject(), foot->transform().TransformPoint(hubOnFoot),
-                       foot->rotation());
-        if (!hj[i]) continue;
-        hj[i]->autoConfigureConnectedAnchor = false;
-        hj[i]->SetConnectedAnchor(hubOnFoot);
-        hj[i]->SetConnectedBody(foot);
-    }
+    BindToFeet(owner, kImpactForce, kImpactRadius);
     // The legs keep their own speed.
     if (!owner.jambes.empty() && owner.jambes[0])
         eng::Log::Info("jambe speed = " + std::to_string(owner.jambes[0]->revSpeed));
-    for (Pied* pied : bootPied) {
-        if (!pied) continue;
-        pied->rg = owner.tete;
-        pied->DirectionJoueur = &owner;
-    }
 }
 
-std::vector<eng::GameObject*> wheelCont::PartsOutsideRoot() const {
-    if (!rbBoots[1]) return {};
-    return {rbBoots[1]->gameObject()};
+eng::Vec2 wheelCont::PieceOn(const eng::Rigidbody2D& foot) const {
+    return foot.transform().TransformPoint(hubOnFoot);
 }
 
 void wheelCont::PaintTrails(eng::Color c) {
@@ -73,11 +38,6 @@ void wheelCont::PaintTrails(eng::Color c) {
         if (!trail) continue;
         for (auto& key : trail->trailColor.colorKeys) key.color = c;
     }
-}
-
-void wheelCont::UpdateIndicator() {
-    if (TimeAbilityActive != 0 || !weapData || !weapData->HasAbility(AbilityActive, name())) return;
-    PaintTrails(weapData->col[static_cast<std::size_t>(AbilityActive)]);
 }
 
 void wheelCont::activePower(int numAbility, int NumTeam) {
@@ -94,11 +54,6 @@ void wheelCont::setAttack(bool state) {
         if (playDir->corps[i]) playDir->corps[i]->SetEnabled(state);
         if (i < playDir->jambes.size() && playDir->jambes[i]) playDir->jambes[i]->SetEnabled(state);
     }
-}
-
-void wheelCont::RemapReferences(const eng::CloneMap& m) {
-    WeaponController::RemapReferences(m);
-    m.All(hj, sp, colWeap, rbBoots, bootPied);
 }
 
 // ---- hotwheels ----

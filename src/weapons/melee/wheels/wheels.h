@@ -18,6 +18,7 @@
 #include "platform/audio/audio_clip.h"
 #include "weapons/framework/weapon_ability.h"
 #include "weapons/framework/weapon_controller.h"
+#include "weapons/kit/foot_pair.h"
 
 namespace eng {
 class CloneMap;
@@ -29,40 +30,25 @@ namespace game {
 
 class Pied;
 
-class wheelCont : public eng::Behaviour<wheelCont, WeaponController> {
+class wheelCont : public eng::Behaviour<wheelCont, kit::FootPairCont> {
   public:
-    static constexpr int kWheels = 2;
+    static constexpr int kWheels = kPieces;
     // The impact burst's push and reach for the wheels' hits.
     static constexpr float kImpactForce = 1045;
     static constexpr float kImpactRadius = 1.61f;
     // The trails' colour once the ride has been fired.
     static constexpr eng::Color kUsed = eng::Color::White();
 
-    // The wheels' hinges (the first to the first foot, the second to the second), trails,
-    // contact parts, bodies and feet. The shared controller's single hinge and contact part stay
-    // unused.
-    std::array<eng::HingeJoint2D*, kWheels> hj{};
-    std::array<eng::ParticleSystem*, kWheels> sp{};
-    std::array<CollisionWeapon*, kWheels> colWeap{};
-    std::array<eng::Rigidbody2D*, kWheels> rbBoots{};
-    std::array<Pied*, kWheels> bootPied{};
-    // Where each wheel's hub sits on its foot, in the foot's frame.
-    eng::Vec2 hubOnFoot{};
-
     void activePower(int numAbility, int NumTeam) override;
     // Switches the fighter's feet, balance and legs on or off together.
     void setAttack(bool state);
     // Both trails take the colour over their whole length, keeping their fade.
-    void PaintTrails(eng::Color c);
-    void RemapReferences(const eng::CloneMap& m) override;
+    void PaintTrails(eng::Color c) override;
 
   protected:
-    LimbClaim ClaimForm() const override { return LimbClaim::TwoFeet; }
-    std::vector<CollisionWeapon*> ContactParts() const override;
     void OnBound(PlayerDirection& owner) override;
-    // The second wheel, moved up to the fighter when bound.
-    std::vector<eng::GameObject*> PartsOutsideRoot() const override;
-    void UpdateIndicator() override;
+    // Each wheel's hub on its foot's sole.
+    eng::Vec2 PieceOn(const eng::Rigidbody2D& foot) const override;
 };
 
 class hotwheels : public eng::Behaviour<hotwheels, WeaponAbility> {
