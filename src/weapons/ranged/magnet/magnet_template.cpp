@@ -17,6 +17,7 @@
 #include "weapons/framework/weapon_assets.h"
 #include "weapons/framework/weapon_template.h"
 #include "weapons/kit/effect_parts.h"
+#include "weapons/kit/glide_clip.h"
 #include "weapons/kit/timers.h"
 #include "weapons/ranged/magnet/magnet.h"
 
@@ -54,21 +55,11 @@ constexpr eng::Vec2 kFieldSize{2.4f, 4.6f};
 
 // ---- Sounds, made when first played: a humming buzz that glides ----
 
-constexpr float kRate = static_cast<float>(eng::AudioClip::kFrequency);
-
 eng::ClipPtr Hum(const char* name, float fromHz, float toHz, float seconds) {
-    const auto count = static_cast<std::size_t>(seconds * kRate);
-    return std::make_shared<eng::AudioClip>(name, count, [fromHz, toHz, seconds](std::vector<float>& s) {
-        float phase = 0, buzz = 0;
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            const float t = static_cast<float>(i) / kRate, u = t / seconds;
-            const float hz = fromHz * std::pow(toHz / fromHz, u);
-            phase += 2 * eng::kPi * hz / kRate;
-            buzz += 2 * eng::kPi * 31 / kRate;
-            const float env = std::sin(eng::kPi * u) * (0.75f + 0.25f * std::sin(buzz));
-            // A square-ish tone: the hum of a coil.
-            s[i] = 0.4f * env * (std::sin(phase) + 0.3f * std::sin(3 * phase) + 0.15f * std::sin(5 * phase));
-        }
+    return kit::GlideClip(name, fromHz, toHz, seconds, [](float phase, float t) {
+        // A square-ish tone, the hum of a coil, buzzing 31 times a second.
+        const float buzz = 0.75f + 0.25f * std::sin(2 * eng::kPi * 31 * t);
+        return 0.4f * buzz * (std::sin(phase) + 0.3f * std::sin(3 * phase) + 0.15f * std::sin(5 * phase));
     });
 }
 

@@ -16,6 +16,7 @@
 #include "weapons/framework/weapon_assets.h"
 #include "weapons/framework/weapon_template.h"
 #include "weapons/kit/effect_parts.h"
+#include "weapons/kit/glide_clip.h"
 #include "weapons/kit/growth.h"
 #include "weapons/kit/pooled_abilities.h"
 #include "weapons/kit/timers.h"
@@ -52,18 +53,10 @@ constexpr int kFluidTicks = 250;
 constexpr float kRate = static_cast<float>(eng::AudioClip::kFrequency);
 
 eng::ClipPtr Glide(const char* name, float fromHz, float toHz, float seconds) {
-    const auto count = static_cast<std::size_t>(seconds * kRate);
-    return std::make_shared<eng::AudioClip>(name, count, [fromHz, toHz, seconds](std::vector<float>& s) {
-        float phase = 0, bubble = 0;
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            const float t = static_cast<float>(i) / kRate, u = t / seconds;
-            const float hz = fromHz * std::pow(toHz / fromHz, u);
-            phase += 2 * eng::kPi * hz / kRate;
-            bubble += 2 * eng::kPi * 14 / kRate;
-            const float wobble = 0.6f + 0.4f * std::sin(bubble);
-            const float env = std::sin(eng::kPi * u);
-            s[i] = 0.5f * env * wobble * (std::sin(phase) + 0.35f * std::sin(2 * phase));
-        }
+    return kit::GlideClip(name, fromHz, toHz, seconds, [](float phase, float t) {
+        // Bubbling 14 times a second.
+        const float wobble = 0.6f + 0.4f * std::sin(2 * eng::kPi * 14 * t);
+        return 0.5f * wobble * (std::sin(phase) + 0.35f * std::sin(2 * phase));
     });
 }
 
