@@ -194,6 +194,32 @@ class WeaponsTest : public ::testing::Test {
         Push(f, aim);
         Release(f);
     }
+    // Holds the stick at aim for `ticks` ticks and lets go: the release tick fires.
+    void HoldAndRelease(const Fighter& f, eng::Vec2 aim, int ticks) {
+        for (int k = 0; k < ticks; ++k) Push(f, aim);
+        Release(f);
+    }
+    // A fresh scene for a fight: `me` on team 0 at `at`, `foe` on team 1 `gap` to its right,
+    // health bars on, and `me` armed with weapon `number` (controller `weapon`) whose first ready
+    // ability is `ability` (the seed of the controller's first draw is searched for). The start is
+    // over when it returns.
+    template <class Cont>
+    void StartFirstAbilityFight(int number, int ability, eng::Vec2 at, float gap, Fighter& me, Fighter& foe,
+                                Cont*& weapon) {
+        for (std::uint64_t seed = 1; seed < 64; ++seed) {
+            SetUp();
+            gm->HealthBar = true;
+            me = Enter(at, 0, 0);
+            foe = Enter(at + eng::Vec2{gap, 0}, 1, 1);
+            weapon = dynamic_cast<Cont*>(ArmNumber(me, number, 0));
+            ASSERT_NE(weapon, nullptr);
+            eng::Random::Seed(seed);
+            Step();
+            if (weapon->AbilityActive == ability) break;
+        }
+        ASSERT_EQ(weapon->AbilityActive, ability) << "no seed draws it first";
+        Step(game::WeaponController::kStartTicks);
+    }
     // Steps until the controller is past its start and its cooldown (at most `limit` ticks).
     void WaitReady(const game::WeaponController& c, int limit = 2000) {
         for (int i = 0; i < limit && (c.StartGame > 0 || c.TimeAbilityActive > 0); ++i) Step();

@@ -21,26 +21,11 @@ class BattleAxeFixture : public weapons_test::WeaponsTest {
     // axe armed with `ability` the first one ready (the seed of the controller's first draw is
     // searched for). The start is over when it returns.
     void StartFight(int ability, eng::Vec2 at = {-22, 0}, float gap = 5) {
-        for (std::uint64_t seed = 1; seed < 64; ++seed) {
-            SetUp();
-            gm->HealthBar = true;
-            me = Enter(at, 0, 0);
-            foe = Enter(at + eng::Vec2{gap, 0}, 1, 1);
-            axe = dynamic_cast<game::BattleAxedCont*>(ArmNumber(me, kBattleAxe, 0));
-            ASSERT_NE(axe, nullptr);
-            eng::Random::Seed(seed);
-            Step();
-            if (axe->AbilityActive == ability) break;
-        }
-        ASSERT_EQ(axe->AbilityActive, ability) << "no seed draws it first";
-        Step(game::WeaponController::kStartTicks);
+        StartFirstAbilityFight(kBattleAxe, ability, at, gap, me, foe, axe);
     }
 
     // Holds the stick at aim for `ticks` and lets go: the release tick fires.
-    void Fire(eng::Vec2 aim, int ticks = 12) {
-        for (int k = 0; k < ticks; ++k) Push(me, aim);
-        Release(me);
-    }
+    void Fire(eng::Vec2 aim, int ticks = 12) { HoldAndRelease(me, aim, ticks); }
 
     template <class Ability>
     Ability* AbilityOf(int n) const {

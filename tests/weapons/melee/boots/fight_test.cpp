@@ -30,10 +30,7 @@ class BootsFight : public BootsFixture {
         kick = Kick(*boots);
     }
     // Holds the stick at aim for a few ticks and lets go: the release tick fires.
-    void Fire(eng::Vec2 aim) {
-        for (int k = 0; k < 6; ++k) Push(me, aim);
-        Release(me);
-    }
+    void Fire(eng::Vec2 aim) { HoldAndRelease(me, aim, 6); }
     float HeadHeight() const { return me.Body(bp::kHead)->position().y; }
 
     weapons_test::Fighter me, foe;

@@ -28,24 +28,9 @@ class GauntletTest : public weapons_test::WeaponsTest {
   protected:
     // A fresh scene with `power` the first one drawn; the start is over when it returns.
     void StartFight(int power, float gap = 3.5f) {
-        for (std::uint64_t seed = 1; seed < 64; ++seed) {
-            SetUp();
-            gm->HealthBar = true;
-            me = Enter({-22, 0}, 0, 0);
-            foe = Enter({-22 + gap, 0}, 1, 1);
-            glove = dynamic_cast<GauntletCont*>(ArmNumber(me, kGauntlet, 0));
-            ASSERT_NE(glove, nullptr);
-            eng::Random::Seed(seed);
-            Step();
-            if (glove->AbilityActive == power) break;
-        }
-        ASSERT_EQ(glove->AbilityActive, power) << "no seed draws it first";
-        Step(game::WeaponController::kStartTicks);
+        StartFirstAbilityFight(kGauntlet, power, {-22, 0}, gap, me, foe, glove);
     }
-    void Fire(eng::Vec2 aim) {
-        for (int k = 0; k < 12; ++k) Push(me, aim);
-        Release(me);
-    }
+    void Fire(eng::Vec2 aim) { HoldAndRelease(me, aim, 12); }
     GauntletPower* Power() const { return dynamic_cast<GauntletPower*>(glove->Abilities[0]); }
 
     weapons_test::Fighter me, foe;

@@ -30,10 +30,7 @@ class GlovesFixture : public weapons_test::WeaponsTest {
     }
 
     // Holds the stick at aim for `ticks` and lets go: the release tick fires.
-    void Fire(eng::Vec2 aim, int ticks = 8) {
-        for (int k = 0; k < ticks; ++k) Push(me, aim);
-        Release(me);
-    }
+    void Fire(eng::Vec2 aim, int ticks = 8) { HoldAndRelease(me, aim, ticks); }
 
     weapons_test::Fighter me, foe;
 };

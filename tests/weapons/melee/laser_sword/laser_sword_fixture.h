@@ -20,26 +20,11 @@ class LaserSwordFixture : public weapons_test::WeaponsTest {
     // A fresh scene: the wielder at `at`, the enemy `gap` to its right, health bars on, and the
     // sword armed with `ability` the first one ready. The start is over when it returns.
     void StartFight(int ability, eng::Vec2 at = {-22, 0}, float gap = 5) {
-        for (std::uint64_t seed = 1; seed < 64; ++seed) {
-            SetUp();
-            gm->HealthBar = true;
-            me = Enter(at, 0, 0);
-            foe = Enter(at + eng::Vec2{gap, 0}, 1, 1);
-            sword = dynamic_cast<game::LaserswordCont*>(ArmNumber(me, kLaserSword, 0));
-            ASSERT_NE(sword, nullptr);
-            eng::Random::Seed(seed);
-            Step();
-            if (sword->AbilityActive == ability) break;
-        }
-        ASSERT_EQ(sword->AbilityActive, ability) << "no seed draws it first";
-        Step(game::WeaponController::kStartTicks);
+        StartFirstAbilityFight(kLaserSword, ability, at, gap, me, foe, sword);
     }
 
     // Holds the stick at aim for `ticks` and lets go: the release tick fires.
-    void Fire(eng::Vec2 aim, int ticks = 12) {
-        for (int k = 0; k < ticks; ++k) Push(me, aim);
-        Release(me);
-    }
+    void Fire(eng::Vec2 aim, int ticks = 12) { HoldAndRelease(me, aim, ticks); }
 
     template <class Ability>
     Ability* AbilityOf(int n) const {

@@ -30,24 +30,9 @@ constexpr int kPickaxe = 27;
 class PickaxeTest : public weapons_test::WeaponsTest {
   protected:
     void StartFight(int ability, float gap) {
-        for (std::uint64_t seed = 1; seed < 64; ++seed) {
-            SetUp();
-            gm->HealthBar = true;
-            me = Enter({-22, 0}, 0, 0);
-            foe = Enter({-22 + gap, 0}, 1, 1);
-            pick = dynamic_cast<PickaxeCont*>(ArmNumber(me, kPickaxe, 0));
-            ASSERT_NE(pick, nullptr);
-            eng::Random::Seed(seed);
-            Step();
-            if (pick->AbilityActive == ability) break;
-        }
-        ASSERT_EQ(pick->AbilityActive, ability) << "no seed draws it first";
-        Step(game::WeaponController::kStartTicks);
+        StartFirstAbilityFight(kPickaxe, ability, {-22, 0}, gap, me, foe, pick);
     }
-    void Fire(eng::Vec2 aim) {
-        for (int k = 0; k < 12; ++k) Push(me, aim);
-        Release(me);
-    }
+    void Fire(eng::Vec2 aim) { HoldAndRelease(me, aim, 12); }
     int SignObjects() const { return static_cast<int>(world->FindObjectsOfType<game::suiveur>(true).size()); }
 
     weapons_test::Fighter me, foe;
