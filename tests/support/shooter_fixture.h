@@ -1,6 +1,6 @@
 // A shooter on team 0 holding weapon `Number` (controller `Cont`, its shot `Shot`) at (-20, 0),
 // health bars on, the sounds the world plays recorded, and what the tests read of the shot: which
-// of its bullets fly, and whether one left in a tick.
+// of its bullets fly and how many, and whether one left in a tick.
 #pragma once
 
 #include <memory>
@@ -29,6 +29,11 @@ class ShooterTest : public WeaponsTest {
         std::vector<bool> f;
         for (const auto& b : shot->bullets) f.push_back(b && b->gameObject()->activeSelf());
         return f;
+    }
+    int FlyingCount() const {
+        int n = 0;
+        for (bool f : Flying()) n += f;
+        return n;
     }
     // Whether a bullet that was put away before the tick is flying after it.
     bool Left(const std::vector<bool>& before) const {

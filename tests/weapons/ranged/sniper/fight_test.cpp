@@ -30,7 +30,7 @@ TEST_F(SniperFixture, AHitCostsTheDamageByPartAndCutsTheReload) {
         const int cooldown = rifle->TimeAbilityActive;
         ASSERT_GT(cooldown, 0);
         int ticks = 0;
-        while (Flying() > 0 && ticks < 60) {
+        while (FlyingCount() > 0 && ticks < 60) {
             Step();
             ++ticks;
         }
@@ -58,7 +58,7 @@ TEST_F(SniperFixture, ASteepShotIntoTheGroundBlowsANearbyEnemyAway) {
         Step();
         pushed = std::max(pushed, enemy.Body(bp::kChest)->position().x - x0);
     }
-    EXPECT_EQ(Flying(), 0) << "the bullet blew up";
+    EXPECT_EQ(FlyingCount(), 0) << "the bullet blew up";
     EXPECT_GT(pushed, 0.5f) << "the blast pushes the enemy away";
 }
 
