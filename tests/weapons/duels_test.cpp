@@ -1,7 +1,8 @@
 // Bot duels through the game's batch mode: two level-3 bots holding the same weapon, health bars
 // on, 240 s on each of three arenas of different shapes. Every run is clean (exit 0, no error
 // line, finite positions, both fighters hold the weapon); matches end with a winner; for ranged
-// weapons the objects alive at 240 s are as many as at 60 s (pools and effects do not pile up).
+// weapons the objects alive at 240 s are as many as at 60 s (pools and effects do not pile up;
+// a match still on at 60 s that ends later is not compared, its end screen adds objects).
 //
 // RA_DUEL_SEEDS sets the seeds per arena (default 1, as CI runs it; the full check is 10, which
 // asks for a winner in at least 8 runs of 10 on each arena). Under the sanitizers each weapon
@@ -13,6 +14,7 @@
 #include <future>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -149,6 +151,7 @@ TEST_P(WeaponDuel, TwoStrongBotsFightCleanlyToAWinner) {
 
     std::map<int, int> winners;
     std::map<std::pair<int, int>, int> objectsAt60;
+    std::set<std::pair<int, int>> stillOnAt60;
     std::string output;
     for (const DuelRun& r : runs) {
         const std::string what = "map " + std::to_string(r.map) + " seed " + std::to_string(r.seed) + ", " +
@@ -165,6 +168,9 @@ TEST_P(WeaponDuel, TwoStrongBotsFightCleanlyToAWinner) {
                 EXPECT_TRUE(v.is_number()) << what << ": a position is not finite";
         }
         if (r.seconds == 60 && seconds != 60) {
+            // A match still on at 60 s that ends later shows its end screen at 240 s: those two
+            // counts are not compared.
+            if (r.report["winner"].is_null()) stillOnAt60.insert({r.map, r.seed});
             objectsAt60[{r.map, r.seed}] = r.report["objects"].get<int>();
             continue;
         }
@@ -174,6 +180,7 @@ TEST_P(WeaponDuel, TwoStrongBotsFightCleanlyToAWinner) {
     if (duel.ranged && !kSanitized) {
         for (const DuelRun& r : runs) {
             if (r.seconds != seconds) continue;
+            if (stillOnAt60.count({r.map, r.seed}) && !r.report["winner"].is_null()) continue;
             EXPECT_EQ(r.report["objects"].get<int>(), (objectsAt60[{r.map, r.seed}]))
                 << "map " << r.map << " seed " << r.seed << ": objects at 240 s against 60 s";
         }
