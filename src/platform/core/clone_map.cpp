@@ -9,23 +9,34 @@
 
 namespace eng {
 
-CloneMap::CloneMap(GameObject& original, GameObject& copy) : copyRoot_(&copy) {
+namespace {
+// Pairs the components of one object with those of its copy by type and order (a component that
+// could not be copied is missing from the copy), calling pair(original's, copy's) for each pair.
+template <class F>
+void PairByType(const GameObject& original, const GameObject& copy, F&& pair) {
+    std::size_t next = 0;
+    const auto& mine = copy.components();
+    for (const auto& c : original.components()) {
+        const Component& from = *c;
+        for (std::size_t j = next; j < mine.size(); ++j) {
+            const Component& to = *mine[j];
+            if (typeid(to) == typeid(from)) {
+                pair(c.get(), mine[j].get());
+                next = j + 1;
+                break;
+            }
+        }
+    }
+}
+}  // namespace
+
+CloneMap::CloneMap(GameObject& original, GameObject& copy) {
     Pair(original, copy);
 }
 
 void CloneMap::Pair(GameObject& original, GameObject& copy) {
     objects_[&original] = &copy;
-    // A component that could not be copied is missing from the copy: pair by type and order.
-    std::size_t next = 0;
-    const auto& mine = copy.components();
-    for (const auto& c : original.components()) {
-        for (std::size_t j = next; j < mine.size(); ++j)
-            if (typeid(*mine[j]) == typeid(*c)) {
-                components_[c.get()] = mine[j].get();
-                next = j + 1;
-                break;
-            }
-    }
+    PairByType(original, copy, [this](Component* from, Component* to) { components_[from] = to; });
     const auto& from = original.transform().children();
     const auto& to = copy.transform().children();
     for (std::size_t i = 0; i < from.size() && i < to.size(); ++i)
@@ -55,8 +66,10 @@ void Collect(const GameObject& o, Targets& out) {
     const std::string where = "'" + o.name() + "'";
     out[reinterpret_cast<std::uintptr_t>(&o)] = "the object " + where;
     out[reinterpret_cast<std::uintptr_t>(&o.transform())] = "the transform of " + where;
-    for (const auto& c : o.components())
-        out[reinterpret_cast<std::uintptr_t>(c.get())] = std::string(typeid(*c).name()) + " of " + where;
+    for (const auto& c : o.components()) {
+        const Component& comp = *c;
+        out[reinterpret_cast<std::uintptr_t>(&comp)] = std::string(typeid(comp).name()) + " of " + where;
+    }
     for (const auto* ch : o.transform().children()) Collect(*ch->gameObject(), out);
 }
 
@@ -64,15 +77,8 @@ void Collect(const GameObject& o, Targets& out) {
 // order, children by index).
 void PairComponents(const GameObject& original, const GameObject& copy,
                     std::vector<std::pair<const Component*, const Component*>>& out) {
-    std::size_t next = 0;
-    const auto& mine = copy.components();
-    for (const auto& c : original.components())
-        for (std::size_t j = next; j < mine.size(); ++j)
-            if (typeid(*mine[j]) == typeid(*c)) {
-                out.emplace_back(c.get(), mine[j].get());
-                next = j + 1;
-                break;
-            }
+    PairByType(original, copy,
+               [&out](const Component* from, const Component* to) { out.emplace_back(from, to); });
     const auto& from = original.transform().children();
     const auto& to = copy.transform().children();
     for (std::size_t i = 0; i < from.size() && i < to.size(); ++i)

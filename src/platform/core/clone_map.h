@@ -72,7 +72,6 @@ class CloneMap {
     void Pair(GameObject& original, GameObject& copy);
     std::unordered_map<const GameObject*, GameObject*> objects_;
     std::unordered_map<const Component*, Component*> components_;
-    GameObject* copyRoot_ = nullptr;
 };
 
 // Words of a cloned component that still hold the address of an object, a transform or a

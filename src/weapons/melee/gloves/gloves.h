@@ -34,7 +34,7 @@
 
 namespace eng {
 class CloneMap;
-class Collision2D;
+struct Collision2D;
 }  // namespace eng
 
 namespace game {

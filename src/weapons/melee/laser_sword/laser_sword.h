@@ -34,7 +34,7 @@
 
 namespace eng {
 class CloneMap;
-class Collision2D;
+struct Collision2D;
 class Transform;
 }  // namespace eng
 

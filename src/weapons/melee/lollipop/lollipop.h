@@ -33,7 +33,7 @@
 
 namespace eng {
 class CloneMap;
-class Collision2D;
+struct Collision2D;
 class Collider2D;
 }  // namespace eng
 

@@ -22,7 +22,7 @@
 
 namespace eng {
 class CloneMap;
-class Collision2D;
+struct Collision2D;
 class ParticleSystem;
 }  // namespace eng
 
