@@ -2,8 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/core/log.h"
 #include "platform/render/mesh_builder.h"
@@ -172,33 +174,48 @@ void SdlRenderDevice::FillTarget(const SDL_Rect* rects, std::size_t count, const
     };
     const Uint8 r = c.r, g = c.g, b = c.b, a = c.a;
     if (a == 255) {
+        // The first row stored pixel by pixel, the others copied from it.
         const Uint32 value = Uint32{r} << 16 | Uint32{g} << 8 | b;
         for (std::size_t i = 0; i < count; ++i) {
             SDL_Rect part;
             if (!SDL_IntersectRect(&rects[i], &bounds, &part)) continue;
-            for (int y = part.y; y < part.y + part.h; ++y)
-                SDL_memset4(rowAt(part.x, y), value, static_cast<std::size_t>(part.w));
+            Uint32* first = rowAt(part.x, part.y);
+            const auto w = static_cast<std::size_t>(part.w);
+            std::fill_n(first, w, value);
+            for (int y = part.y + 1; y < part.y + part.h; ++y) std::memcpy(rowAt(part.x, y), first, w * 4);
         }
         return;
     }
     // The colour weighted by its alpha, plus the pixel's weighted by the rest, each rounded down.
     const Uint32 inva = 255u - a;
-    // Red and blue side by side in two 16-bit lanes, green alone: a product of two bytes fits a
-    // lane, and (v + 1 + (v >> 8)) >> 8 is v / 255 for all of them.
     const Uint32 colour = (r * Uint32{a} / 255) << 16 | (g * Uint32{a} / 255) << 8 | (b * Uint32{a} / 255);
-    auto div255 = [](Uint32 v, Uint32 lanes, Uint32 ones) {
-        return ((v + ones + ((v >> 8) & lanes)) >> 8) & lanes;
+    // Four pixels at a time, each channel in a 16-bit lane: a product of two bytes fits a lane, and
+    // (v + 1 + (v >> 8)) >> 8 is v / 255 for all of them.
+    typedef Uint32 Pixels4 __attribute__((vector_size(16)));
+    typedef Uint16 Lanes8 __attribute__((vector_size(16)));
+    auto div255 = [](Lanes8 v) { return (v + 1 + (v >> 8)) >> 8; };
+    const auto inva8 = static_cast<Uint16>(inva);
+    auto blend4 = [&](Pixels4 d) {
+        const Lanes8 rb = reinterpret_cast<Lanes8>(d & 0x00ff00ffu) * inva8;   // blue and red lanes
+        const Lanes8 gg = reinterpret_cast<Lanes8>((d >> 8) & 0xffu) * inva8;  // green, and zero
+        return (d & 0xff000000u) | (reinterpret_cast<Pixels4>(div255(rb)) +
+                                    (reinterpret_cast<Pixels4>(div255(gg)) << 8) + colour);
     };
     for (std::size_t i = 0; i < count; ++i) {
         SDL_Rect part;
         if (!SDL_IntersectRect(&rects[i], &bounds, &part)) continue;
         for (int y = part.y; y < part.y + part.h; ++y) {
             Uint32* row = rowAt(part.x, y);
-            for (int x = 0; x < part.w; ++x) {
-                const Uint32 d = row[x];
-                const Uint32 rb = div255((d & 0x00ff00ffu) * inva, 0x00ff00ffu, 0x00010001u);
-                const Uint32 gg = div255(((d >> 8) & 0xffu) * inva, 0xffu, 1u) << 8;
-                row[x] = (d & 0xff000000u) | (rb + gg + colour);
+            int x = 0;
+            for (; x + 4 <= part.w; x += 4) {
+                Pixels4 d;
+                std::memcpy(&d, row + x, sizeof d);
+                d = blend4(d);
+                std::memcpy(row + x, &d, sizeof d);
+            }
+            for (; x < part.w; ++x) {
+                Pixels4 d{row[x], 0, 0, 0};
+                row[x] = blend4(d)[0];
             }
         }
     }
