@@ -34,11 +34,7 @@ eng::Vec2 FootPairCont::PieceOn(const eng::Rigidbody2D& foot) const {
 }
 
 void FootPairCont::BindToFeet(PlayerDirection& owner, float impactForce, float impactRadius) {
-    for (CollisionWeapon* p : colWeap) {
-        if (!p || !p->impact) continue;
-        p->impact->forceMagnitude = impactForce;
-        if (auto* reach = p->impact->GetComponent<eng::CircleCollider2D>()) reach->SetRadius(impactRadius);
-    }
+    for (CollisionWeapon* p : colWeap) SetImpact(p, impactForce, impactRadius);
     if (const int layer = layers::AbilityLayer(numTeam); layer >= 0) gameObject()->SetLayer(layer);
     if (eng::GameObject* second = rbBoots[1] ? rbBoots[1]->gameObject() : nullptr) {
         second->SetLayer(gameObject()->layer());

@@ -83,13 +83,15 @@ void BackOnHand(eng::Rigidbody2D& weapon, eng::HingeJoint2D* grip, const eng::Ri
     if (grip) grip->SetEnabled(true);
 }
 
+void SetImpact(CollisionWeapon* part, float force, float radius) {
+    if (!part || !part->impact) return;
+    part->impact->forceMagnitude = force;
+    if (auto* reach = part->impact->GetComponent<eng::CircleCollider2D>()) reach->SetRadius(radius);
+}
+
 void HangFromHand(WeaponController& weapon, eng::Rigidbody2D* head, eng::Rigidbody2D* handle,
                   const Hanging& hang) {
-    if (weapon.colWeap && weapon.colWeap->impact) {
-        weapon.colWeap->impact->forceMagnitude = hang.impactForce;
-        if (auto* reach = weapon.colWeap->impact->GetComponent<eng::CircleCollider2D>())
-            reach->SetRadius(hang.impactRadius);
-    }
+    SetImpact(weapon.colWeap, hang.impactForce, hang.impactRadius);
     eng::GameObject& self = *weapon.gameObject();
     eng::HingeJoint2D* hj = weapon.hj;
     if (hj) {

@@ -22,6 +22,7 @@ class World;
 namespace game {
 
 class CharHP;
+class CollisionWeapon;
 class WeaponController;
 
 namespace kit {
@@ -59,6 +60,9 @@ void OutOfHand(eng::Rigidbody2D& weapon, eng::HingeJoint2D* grip, eng::Vec2 impu
 // A thrown weapon snapped back: turned to the hand's angle and put at the hand's position,
 // wherever it was, and its hinge on again.
 void BackOnHand(eng::Rigidbody2D& weapon, eng::HingeJoint2D* grip, const eng::Rigidbody2D& hand);
+// Gives the impact burst of a contact part its push and reach (a part without a burst, or none,
+// is left alone).
+void SetImpact(CollisionWeapon* part, float force, float radius);
 // A weapon of two bodies, a head and a handle that the hand's hinge holds, hung from the hand
 // when it is bound: the head's impact field given its force and reach, the handle moved beside
 // the head (same parent and layer), the hinge gripping the handle at the hand's centre, the handle

@@ -6,6 +6,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "weapons/framework/collision_weapon.h"
 #include "weapons/framework/weapon_assets.h"
+#include "weapons/kit/kit_helpers.h"
 
 namespace game {
 
@@ -20,11 +21,7 @@ void DaggerCont::Start() {
 }
 
 void DaggerCont::OnBound(PlayerDirection& /*owner*/) {
-    if (colWeap && colWeap->impact) {
-        colWeap->impact->forceMagnitude = kImpactForce;
-        if (auto* reach = colWeap->impact->GetComponent<eng::CircleCollider2D>())
-            reach->SetRadius(kImpactRadius);
-    }
+    kit::SetImpact(colWeap, kImpactForce, kImpactRadius);
     // The weapon is a child of the fighter: the fighter's bodies, this dagger's among them.
     eng::Transform* owner = transform().parent();
     const eng::GameObject& root = owner ? *owner->gameObject() : *gameObject();

@@ -13,6 +13,7 @@
 #include "weapons/framework/body_damage.h"
 #include "weapons/framework/collision_weapon.h"
 #include "weapons/framework/weapon_assets.h"
+#include "weapons/kit/kit_helpers.h"
 
 namespace game {
 
@@ -30,11 +31,7 @@ void FlailCont::InitWeapon(eng::Rigidbody2D* attachedMembre, int variance, Playe
 }
 
 void FlailCont::OnBound(PlayerDirection& /*owner*/) {
-    if (colWeap && colWeap->impact) {
-        colWeap->impact->forceMagnitude = kImpactForce;
-        if (auto* reach = colWeap->impact->GetComponent<eng::CircleCollider2D>())
-            reach->SetRadius(kImpactRadius);
-    }
+    kit::SetImpact(colWeap, kImpactForce, kImpactRadius);
     for (eng::BoxCollider2D* spike : Pic)
         if (spike) spike->gameObject()->SetLayer(gameObject()->layer());
 }

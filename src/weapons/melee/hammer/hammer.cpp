@@ -13,6 +13,7 @@
 #include "weapons/framework/body_damage.h"
 #include "weapons/framework/collision_weapon.h"
 #include "weapons/framework/cooldown_gauge.h"
+#include "weapons/kit/kit_helpers.h"
 #include "weapons/kit/timers.h"
 
 namespace game {
@@ -64,11 +65,7 @@ std::vector<CollisionWeapon*> HammerCont::ContactParts() const {
 
 void HammerCont::OnBound(PlayerDirection& /*owner*/) {
     // The first contact part's hits knock enemies well away.
-    if (colWeap && colWeap->impact) {
-        colWeap->impact->forceMagnitude = kImpactForce;
-        if (auto* reach = colWeap->impact->GetComponent<eng::CircleCollider2D>())
-            reach->SetRadius(kImpactRadius);
-    }
+    kit::SetImpact(colWeap, kImpactForce, kImpactRadius);
     eng::GameObject* handle = hj ? hj->gameObject() : nullptr;
     if (handle && handle != gameObject()) {
         // The grip goes onto the hand, the head with it; then the handle leaves the head's object.

@@ -38,9 +38,7 @@ void LaserswordCont::OnBound(PlayerDirection& /*owner*/) {
         hj->SetConnectedAnchor({});
         hj->Rebuild();
     }
-    if (!colWeap || !colWeap->impact) return;
-    colWeap->impact->forceMagnitude = kImpactForce;
-    if (auto* reach = colWeap->impact->GetComponent<eng::CircleCollider2D>()) reach->SetRadius(kImpactRadius);
+    kit::SetImpact(colWeap, kImpactForce, kImpactRadius);
 }
 
 void LaserswordCont::Start() {
