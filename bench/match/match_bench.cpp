@@ -18,6 +18,7 @@
 #include <box2d/box2d.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -264,24 +265,25 @@ void PlayArena(eng::World& world, game::GameManager& gm, int map, const std::arr
     gm.weaponP = weapons[3];
     world.LoadSceneImmediate(kArenaScene);
     world.Frame(0);
-    for (int t = 0; t < kTicksPerArena; ++t) {
-        if (t % kCopyEvery == 0) {
-            auto* native = static_cast<b2World*>(eng::PhysicsWorld::Of(world)->nativeWorld());
-            auto raw = CopyWorld(*native, filter);
-            const int vel = eng::Physics2D::velocityIterations(), pos = eng::Physics2D::positionIterations();
-            const auto r0 = Clock::now();
-            const double c0 = ThreadSeconds();
-            for (int k = 0; k < kCopyEvery; ++k) raw->Step(kDt, vel, pos);
-            p.rawTicks += kCopyEvery;
-            p.rawCpu += ThreadSeconds() - c0;
-            p.rawSeconds += std::chrono::duration<double>(Clock::now() - r0).count();
-        }
+    for (int t = 0; t < kTicksPerArena; t += kCopyEvery) {
+        auto* native = static_cast<b2World*>(eng::PhysicsWorld::Of(world)->nativeWorld());
+        auto raw = CopyWorld(*native, filter);
+        const int vel = eng::Physics2D::velocityIterations(), pos = eng::Physics2D::positionIterations();
+        const int n = std::min(kCopyEvery, kTicksPerArena - t);
+        // Both sides are timed a block of ticks at a time, so that reading the clocks (a system
+        // call for the thread's processor time) weighs the same on each.
+        const auto r0 = Clock::now();
+        const double rc0 = ThreadSeconds();
+        for (int k = 0; k < n; ++k) raw->Step(kDt, vel, pos);
+        p.rawTicks += n;
+        p.rawCpu += ThreadSeconds() - rc0;
+        p.rawSeconds += std::chrono::duration<double>(Clock::now() - r0).count();
         const auto t0 = Clock::now();
         const double c0 = ThreadSeconds();
-        world.Frame(kDt);
+        for (int k = 0; k < n; ++k) world.Frame(kDt);
         p.fullCpu += ThreadSeconds() - c0;
         p.fullSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
-        ++p.ticks;
+        p.ticks += n;
     }
     ++p.arenas;
     p.standing += Standing(world);
