@@ -38,6 +38,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kArenaScene = 1;
 constexpr int kFightFrames = 200;  // four seconds of play before the frame is measured
+// Three seconds of play measured, the same frames in every run (the match is seeded).
+constexpr int kMeasuredFrames = 150;
 constexpr double kDt = 0.02;
 
 // Seconds of processor time this thread has run: on a machine shared with other work, the
@@ -147,6 +149,7 @@ BENCHMARK(BM_ArenaFrame)
     ->ArgsProduct({{0, 16, 32}, {1280}, {720}, {1, 0}})
     ->ArgsProduct({{0, 16, 32}, {2400}, {1080}, {1, 0}})
     ->ArgNames({"map", "w", "h", "live"})
+    ->Iterations(kMeasuredFrames)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
