@@ -13,10 +13,7 @@
 namespace game::kit {
 
 std::vector<CollisionWeapon*> FootPairCont::ContactParts() const {
-    std::vector<CollisionWeapon*> parts;
-    for (CollisionWeapon* p : colWeap)
-        if (p) parts.push_back(p);
-    return parts;
+    return kit::PresentParts(colWeap);
 }
 
 std::vector<eng::GameObject*> FootPairCont::PartsOutsideRoot() const {

@@ -89,6 +89,13 @@ void SetImpact(CollisionWeapon* part, float force, float radius) {
     if (auto* reach = part->impact->GetComponent<eng::CircleCollider2D>()) reach->SetRadius(radius);
 }
 
+std::vector<CollisionWeapon*> PresentParts(std::span<CollisionWeapon* const> parts) {
+    std::vector<CollisionWeapon*> present;
+    for (CollisionWeapon* p : parts)
+        if (p) present.push_back(p);
+    return present;
+}
+
 void HangFromHand(WeaponController& weapon, eng::Rigidbody2D* head, eng::Rigidbody2D* handle,
                   const Hanging& hang) {
     SetImpact(weapon.colWeap, hang.impactForce, hang.impactRadius);

@@ -4,6 +4,7 @@
 // that is written once per component when a template forgot a reference.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,8 @@ void BackOnHand(eng::Rigidbody2D& weapon, eng::HingeJoint2D* grip, const eng::Ri
 // Gives the impact burst of a contact part its push and reach (a part without a burst, or none,
 // is left alone).
 void SetImpact(CollisionWeapon* part, float force, float radius);
+// The contact parts of a weapon that has several, in order, leaving out the missing ones.
+std::vector<CollisionWeapon*> PresentParts(std::span<CollisionWeapon* const> parts);
 // A weapon of two bodies, a head and a handle that the hand's hinge holds, hung from the hand
 // when it is bound: the head's impact field given its force and reach, the handle moved beside
 // the head (same parent and layer), the hinge gripping the handle at the hand's centre, the handle

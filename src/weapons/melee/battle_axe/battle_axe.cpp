@@ -1,6 +1,7 @@
 #include "weapons/melee/battle_axe/battle_axe.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "fighter/player_direction.h"
@@ -50,10 +51,7 @@ void BattleAxedCont::ShowAbilityColour() {
 }
 
 std::vector<CollisionWeapon*> BattleAxedCont::ContactParts() const {
-    std::vector<CollisionWeapon*> parts;
-    for (CollisionWeapon* p : {colWeap, colWeapManche})
-        if (p) parts.push_back(p);
-    return parts;
+    return kit::PresentParts(std::array{colWeap, colWeapManche});
 }
 
 void BattleAxedCont::OnBound(PlayerDirection& /*owner*/) {

@@ -29,10 +29,7 @@ void HandPiecesCont::PaintPieces(eng::Color c) {
 }
 
 std::vector<CollisionWeapon*> HandPiecesCont::ContactParts() const {
-    std::vector<CollisionWeapon*> parts;
-    for (CollisionWeapon* p : colWeap)
-        if (p) parts.push_back(p);
-    return parts;
+    return kit::PresentParts(colWeap);
 }
 
 void HandPiecesCont::OnBound(PlayerDirection& owner) {

@@ -1,5 +1,6 @@
 #include "weapons/melee/pickaxe/pickaxe.h"
 
+#include <array>
 #include <string>
 
 #include "fighter/player_direction.h"
@@ -47,10 +48,7 @@ int PickaxeCont::ShownSigns() const {
 }
 
 std::vector<CollisionWeapon*> PickaxeCont::ContactParts() const {
-    std::vector<CollisionWeapon*> parts;
-    for (CollisionWeapon* p : {colWeap, colWeapManche})
-        if (p) parts.push_back(p);
-    return parts;
+    return kit::PresentParts(std::array{colWeap, colWeapManche});
 }
 
 void PickaxeCont::OnBound(PlayerDirection& owner) {

@@ -48,10 +48,7 @@ void SaberCont::PaintGems(eng::Color c) {
 }
 
 std::vector<CollisionWeapon*> SaberCont::ContactParts() const {
-    std::vector<CollisionWeapon*> parts;
-    for (CollisionWeapon* p : colWeap)
-        if (p) parts.push_back(p);
-    return parts;
+    return kit::PresentParts(colWeap);
 }
 
 void SaberCont::OnBound(PlayerDirection& owner) {

@@ -1,5 +1,7 @@
 #include "weapons/melee/spear/spear.h"
 
+#include <array>
+
 #include "fighter/player_direction.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/clone_map.h"
@@ -9,6 +11,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "weapons/framework/collision_weapon.h"
 #include "weapons/framework/weapon_assets.h"
+#include "weapons/kit/kit_helpers.h"
 
 namespace game {
 
@@ -26,10 +29,7 @@ void SpearCont::Start() {
 }
 
 std::vector<CollisionWeapon*> SpearCont::ContactParts() const {
-    std::vector<CollisionWeapon*> parts;
-    for (CollisionWeapon* p : {colWeap, colWeapManche})
-        if (p) parts.push_back(p);
-    return parts;
+    return kit::PresentParts(std::array{colWeap, colWeapManche});
 }
 
 void SpearCont::OnBound(PlayerDirection& /*owner*/) {
